@@ -1,0 +1,9 @@
+#pragma once
+// The representation core: the ten-byte value, its number type, and every text the
+// window shows of it, with the readers that turn those texts back into bytes. It knows
+// nothing of windows; the only global is the decimal separator.
+#include "core/entiers.h"
+#include "core/erreurs.h"
+#include "core/etat.h"
+#include "core/hexa_binaire.h"
+#include "core/reels.h"

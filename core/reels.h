@@ -1,0 +1,18 @@
+#pragma once
+// The four real formats as the text of the real field, and that text back into bytes.
+#include <string>
+#include <string_view>
+
+#include "core/erreurs.h"
+#include "core/etat.h"
+
+namespace core {
+
+// The decimal separator of the texts written and read. The program sets it from the
+// user's locale; '.' when none can be had.
+extern char SeparateurDecimal;
+
+std::string ReelEnTexte(const Etat&);        // throws EInvalidOp
+void LitReel(Etat&, std::string_view text);  // throws EConvertError or EOverflow; bytes untouched then
+
+}  // namespace core
