@@ -80,6 +80,7 @@ TEST(LecturesIndulgentes, UnMegaOctetDeChiffresSArreteALaBorne) {
 
 struct CasChamp {
     const char* nom;
+    friend void PrintTo(const CasChamp& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     bool signe;  // which field reads the text
     std::string texte;

@@ -41,6 +41,7 @@ TEST(TousLesBits, ZeroEtUnSurLesDixOctetsQuelQueSoitLeType) {
 
 struct CasExtreme {
     const char* nom;
+    friend void PrintTo(const CasExtreme& c, std::ostream* os) { *os << c.nom; }
     void (*operation)(Etat&);
     std::uint8_t code;
     std::vector<std::uint8_t> attendu;  // bytes 1..n; the rest keep the marker

@@ -53,6 +53,7 @@ TEST(DeBinaire, SauteLeResteEtGardeLesTrenteDeuxDerniersChiffres) {
 
 struct CasAffichage {
     const char* nom;
+    friend void PrintTo(const CasAffichage& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     std::vector<std::uint8_t> octets;
     const char* motorola;
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasLitHexa {
     const char* nom;
+    friend void PrintTo(const CasLitHexa& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     std::string texte;
     std::vector<std::uint8_t> octets;  // bytes 1..n after reading
@@ -139,6 +141,7 @@ TEST(LectureHexa, FormeSaisieConserveLaValeurFormeAffichageIntelLInverse) {
 
 struct CasBoite {
     const char* nom;
+    friend void PrintTo(const CasBoite& c, std::ostream* os) { *os << c.nom; }
     std::string texte;
     std::uint8_t octet;
 };
