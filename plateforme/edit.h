@@ -1,0 +1,42 @@
+#pragma once
+// A single-line edit field without length limit.
+//
+// - Writing the text it already holds does nothing: no OnChange, caret and selection untouched.
+// - OnChange runs once after every change of the text, by the user (typing, deleting, cutting,
+//   pasting, undoing) or by SetText, enabled or not, shown or not. For SetText it runs inside
+//   the call, after the caret has been put at 0, and sees the new text; an error it raises
+//   comes out of SetText.
+// - OnEnter and OnExit run when the focus arrives and leaves inside the window: OnExit of the
+//   field left runs first, when Focused() is already true for the field entered. Switching
+//   windows or applications runs neither. Entering other than by a mouse click selects the
+//   whole text before OnEnter.
+// - OnKeyPress receives the characters typed, Enter as 13.
+#include <QLineEdit>
+
+#include "plateforme/controle.h"
+
+namespace plateforme {
+
+class TEdit : public QLineEdit, public TWinControl {
+public:
+    TEdit(TWinControl& Parent, const QString& Name);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& Value);
+    // Caret position from 0 (before the first character) to the length: the start of the
+    // selection when there is one. Writing it clears the selection; beyond the end means the end.
+    int SelStart() const;
+    void SetSelStart(int Value);
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace plateforme

@@ -1,0 +1,45 @@
+#pragma once
+// A window: fixed client size, a title bar with system menu, minimise and close buttons (no
+// maximise), centred on the primary screen when first shown. It owns its components in the
+// order they were created; the program's OnCreate runs once they are all built (see
+// TApplication::CreateForm).
+#include <QIcon>
+#include <QWidget>
+#include <initializer_list>
+#include <vector>
+
+#include "plateforme/controle.h"
+
+namespace plateforme {
+
+class TForm : public QWidget, public TWinControl {
+public:
+    explicit TForm(const QString& Name);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& Value);
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetClientSize(int Width, int Height);
+    void SetIcon(const QIcon& Value) { setWindowIcon(Value); }
+    // The tab sequence, first to last; Shift+Tab goes back through it, and both wrap around.
+    // Controls not listed take no focus from Tab.
+    void SetTabOrder(std::initializer_list<TWinControl*> Sequence);
+
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    TComponent* Components(int Index) const { return components_.at(Index); }
+
+    // Shows the window, centred on the primary screen the first time, and activates it. When it
+    // becomes active the focus goes to the first control of the tab sequence that can take it.
+    void Show();
+    void Close() { close(); }
+
+    TNotifyEvent OnCreate;
+
+private:
+    friend class TComponent;
+    std::vector<TComponent*> components_;
+    bool dejaMontree_ = false;
+};
+
+}  // namespace plateforme
