@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "core/erreurs.h"
-#include "core/mpfr_etendu.h"
 
 namespace core {
 
@@ -41,35 +40,36 @@ Etendu IeeeVersEtendu(std::uint64_t mot, const FormatIeee& f) {
 }
 
 std::uint64_t EtenduVersIeee(const Etendu& x, const FormatIeee& f) {
-    PlageExposants plageEtendue(EminEtendu, EmaxEtendu);
-    Mpfr v(PrecisionEtendu);
-    EtenduVersMpfr(v.get(), x);
-    const mpfr_prec_t precision = f.bitsFraction + 1;
-    Mpfr r(precision);
-    int ternaire = mpfr_set(r.get(), v.get(), MPFR_RNDN);
+    const ChampsEtendu c = DecomposeEtendu(x);
+    const std::uint64_t signe = std::uint64_t{c.negatif} << (f.bitsExposant + f.bitsFraction);
+    if (c.significande == 0) return signe;
 
-    // Rounded first to the format's precision under the wider range, then brought into
-    // the format's range, where the ternary value keeps the denormals from rounding twice.
-    // In MPFR's terms the smallest denormal is 0.1 × 2^(2 - bias - fraction bits).
-    PlageExposants plageFormat(2 - f.Biais() - f.bitsFraction, f.Biais() + 1);
-    ternaire = mpfr_check_range(r.get(), ternaire, MPFR_RNDN);
-    mpfr_subnormalize(r.get(), ternaire, MPFR_RNDN);
-    if (mpfr_inf_p(r.get())) throw EOverflow();
+    // Normalise: x = m × 2^(e - 16383 - 63) with the top bit of m set, exponent field 0
+    // having the scale of field 1. Then t is the format's biased exponent of x.
+    const int zeros = std::countl_zero(c.significande);
+    const std::uint64_t m = c.significande << zeros;
+    const long t = long{c.exposant == 0 ? 1 : c.exposant} - zeros - BiaisEtendu + f.Biais();
+    if (t >= long{f.ExposantMax()}) throw EOverflow();
 
-    ChampsIeee c;
-    c.negatif = mpfr_signbit(r.get()) != 0;
-    if (!mpfr_zero_p(r.get())) {
-        const std::uint64_t m = SignificandeEntier(r.get(), precision);
-        // r = 1.f × 2^(exp - 1); a field below 1 is a denormal, whose scale is that of field 1.
-        const long exposant = mpfr_get_exp(r.get()) - 1 + f.Biais();
-        if (exposant >= 1) {
-            c.exposant = static_cast<std::uint32_t>(exposant);
-            c.fraction = m & f.MasqueFraction();
-        } else {
-            c.fraction = m >> (1 - exposant);
-        }
+    // Keep 1 + fraction bits, fewer below the smallest normal, rounding the dropped bits
+    // to nearest, ties to even; 64 bits or more dropped leave at most the one unit.
+    const long abandonnes = 63 - f.bitsFraction + (t < 1 ? 1 - t : 0);
+    std::uint64_t q = 0;
+    if (abandonnes < 64) {
+        q = m >> abandonnes;
+        const std::uint64_t reste = m & ((std::uint64_t{1} << abandonnes) - 1);
+        const std::uint64_t moitie = std::uint64_t{1} << (abandonnes - 1);
+        if (reste > moitie || (reste == moitie && (q & 1) != 0)) ++q;
+    } else if (abandonnes == 64 && m > BitEntierEtendu) {
+        q = 1;
     }
-    return ComposeIeee(c, f);
+
+    // q holds the leading 1 of a normal value, so adding the field below it lets a carry
+    // of the rounding raise the exponent, and a denormal that rounds up to 2^fraction bits
+    // become the smallest normal by itself.
+    const std::uint64_t grandeur = t < 1 ? q : (std::uint64_t(t - 1) << f.bitsFraction) + q;
+    if (grandeur >= std::uint64_t{f.ExposantMax()} << f.bitsFraction) throw EOverflow();
+    return signe | grandeur;
 }
 
 }  // namespace core

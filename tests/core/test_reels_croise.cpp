@@ -18,6 +18,7 @@
 
 #include "core/core.h"
 #include "core/etendu.h"
+#include "core/ieee.h"
 #include "tests/core/reels_outils.h"
 
 namespace {
@@ -259,6 +260,41 @@ TEST_F(AvecLongDouble, LectureEtendueCommeStrtold) {
     }
     EXPECT_GT(debordements, 0);
     EXPECT_GT(denormaux, 0);
+}
+
+// Narrowing to single and double as the processor converts a long double: to nearest
+// even, with denormals, infinity where we raise EOverflow.
+TEST_F(AvecLongDouble, RetrecissementCommeLeProcesseur) {
+    std::mt19937_64 alea(Graine);
+    for (int i = 0; i < 100000; ++i) {
+        const bool simple = i % 2 == 0;
+        const FormatIeee& f = simple ? FormatSimple : FormatDouble;
+        // Exponents from below the denormals to beyond the largest value, some extended
+        // denormals, and significands with few bits set, where ties happen.
+        const std::uint64_t bits = alea();
+        const int portee = f.Biais() + f.bitsFraction + 3;
+        const auto exposant = static_cast<std::uint16_t>(i % 50 == 0 ? 0 : BiaisEtendu - portee + bits % (2 * portee));
+        std::uint64_t m = alea();
+        if (i % 3 == 0) m &= ~((std::uint64_t{1} << (bits >> 20) % 64) - 1);
+        if (exposant != 0) m |= BitEntierEtendu;
+        const Etendu octets = ComposeEtendu({(bits >> 40 & 1) != 0, exposant, m});
+        long double x;
+        std::memcpy(&x, octets.data(), octets.size());
+
+        std::uint64_t attendu = 0;
+        if (simple) {
+            const float y = static_cast<float>(x);
+            std::memcpy(&attendu, &y, sizeof y);
+        } else {
+            const double y = static_cast<double>(x);
+            std::memcpy(&attendu, &y, sizeof y);
+        }
+        if (std::isinf(simple ? static_cast<float>(x) : static_cast<double>(x))) {
+            EXPECT_THROW(EtenduVersIeee(octets, f), EOverflow) << std::hex << exposant << " " << m;
+            continue;
+        }
+        ASSERT_EQ(EtenduVersIeee(octets, f), attendu) << std::hex << exposant << " " << m;
+    }
 }
 
 }  // namespace
