@@ -22,8 +22,8 @@ public:
     int ClientHeight() const { return height(); }
     void SetClientSize(int Width, int Height);
     void SetIcon(const QIcon& Value) { setWindowIcon(Value); }
-    // The tab sequence, first to last; Shift+Tab goes back through it, and both wrap around.
-    // Controls not listed take no focus from Tab.
+    // The tab sequence, first to last (by default, the order of creation); Tab and Shift+Tab
+    // follow it both ways, wrapping around and passing over controls that cannot take the focus.
     void SetTabOrder(std::initializer_list<TWinControl*> Sequence);
 
     int ComponentCount() const { return static_cast<int>(components_.size()); }

@@ -1,0 +1,46 @@
+#include "plateforme/combobox.h"
+
+#include <QSignalBlocker>
+#include <QWheelEvent>
+
+#include "plateforme/evenements.h"
+
+namespace plateforme {
+
+TComboBox::TComboBox(TWinControl& Parent, const QString& Name)
+    : QComboBox(&Parent.Widget()), TWinControl(*this, Parent, Name) {
+    // The program's own writes are silenced (SetItems, SetItemIndex): what remains is the user.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) evenements::Declenche(this, OnChange);
+    });
+}
+
+QStringList TComboBox::Items() const {
+    QStringList items;
+    for (int i = 0; i < count(); ++i) items.append(itemText(i));
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList& Value) {
+    const QSignalBlocker silence(this);
+    clear();
+    addItems(Value);
+    // Qt selects the first item it is given.
+    setCurrentIndex(-1);
+}
+
+void TComboBox::SetItemIndex(int Value) {
+    const QSignalBlocker silence(this);
+    setCurrentIndex(Value);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    // Qt lets the wheel change a list that does not have the focus.
+    if (hasFocus()) {
+        QComboBox::wheelEvent(event);
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace plateforme

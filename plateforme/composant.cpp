@@ -1,0 +1,15 @@
+#include "plateforme/composant.h"
+
+#include "plateforme/forme.h"
+
+namespace plateforme {
+
+TComponent::TComponent(QWidget& widget, TForm* owner, const QString& name)
+    : widget_(widget), owner_(owner) {
+    widget.setObjectName(name);
+    if (owner) owner->components_.push_back(this);
+}
+
+QString TComponent::Name() const { return widget_.objectName(); }
+
+}  // namespace plateforme
