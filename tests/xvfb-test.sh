@@ -13,4 +13,4 @@ trap 'kill "$serveur" 2>/dev/null; wait "$serveur" 2>/dev/null; rm -rf "$dossier
 # Xvfb writes its display number once it accepts connections.
 read -r numero <"$dossier/affichage" || { cat "$dossier/xvfb.log" >&2; exit 1; }
 
-DISPLAY=":$numero" QT_QPA_PLATFORM=xcb "$@"
+DISPLAY=":$numero" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dossier" "$@"
