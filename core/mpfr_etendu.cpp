@@ -28,7 +28,11 @@ Etendu MpfrVersEtendu(mpfr_srcptr x) {
     c.negatif = mpfr_signbit(x) != 0;
     if (mpfr_zero_p(x)) return ComposeEtendu(c);
 
-    const std::uint64_t m = SignificandeEntier(x, PrecisionEtendu);
+    // x is 0.1xxx × 2^exp: with the exponent set to 64 the significand reads as an integer.
+    Mpfr entier(PrecisionEtendu);
+    mpfr_abs(entier.get(), x, MPFR_RNDN);
+    mpfr_set_exp(entier.get(), PrecisionEtendu);
+    const std::uint64_t m = mpfr_get_uj(entier.get(), MPFR_RNDN);
     // x = m × 2^(exp - 64) = m × 2^(e - 16383 - 63) for a normal value.
     const long e = mpfr_get_exp(x) + BiaisEtendu - 1;
     if (e >= 1) {
@@ -39,13 +43,6 @@ Etendu MpfrVersEtendu(mpfr_srcptr x) {
         c.significande = m >> (1 - e);
     }
     return ComposeEtendu(c);
-}
-
-std::uint64_t SignificandeEntier(mpfr_srcptr x, mpfr_prec_t bits) {
-    Mpfr entier(bits);
-    mpfr_abs(entier.get(), x, MPFR_RNDN);
-    mpfr_set_exp(entier.get(), bits);
-    return mpfr_get_uj(entier.get(), MPFR_RNDN);
 }
 
 }  // namespace core

@@ -54,9 +54,4 @@ void EtenduVersMpfr(mpfr_ptr x, const Etendu&);
 // x must be finite, already rounded to 64 bits and subnormalised under the extended range.
 Etendu MpfrVersEtendu(mpfr_srcptr x);
 
-// The significand of a nonzero x as an integer of `bits` bits (top bit set): x is
-// 0.1xxx × 2^exp, so the integer is |x| × 2^(bits - exp). x has at most `bits` bits of
-// precision; bits (at most 64) must lie in the current exponent range.
-std::uint64_t SignificandeEntier(mpfr_srcptr x, mpfr_prec_t bits);
-
 }  // namespace core

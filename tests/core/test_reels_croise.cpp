@@ -57,10 +57,11 @@ TEST(Relecture, Reel6RelitSesOctets) {
     SeparateurFixe separateur('.');
     std::mt19937_64 alea(Graine);
     for (int i = 0; i < 100000; ++i) {
-        const std::uint64_t bits = alea();
+        std::uint64_t bits = i == 0 ? 0 : alea();
+        if (i != 0 && (bits & 0xFF) == 0) bits |= 1;  // the zero exponent byte only in the zero
         Etat e;
         e.TypeCourant = Reel;
-        EcritPetitBoutiste(e, 6, i == 0 ? 0 : bits | (bits & 0xFF ? 0 : 1));
+        EcritPetitBoutiste(e, 6, bits);
         const Etat avant = e;
         const std::string texte = ReelEnTexte(e);
         LitReel(e, texte);
