@@ -7,3 +7,4 @@
 #include "core/etat.h"
 #include "core/hexa_binaire.h"
 #include "core/reels.h"
+#include "core/reels_extremes.h"
