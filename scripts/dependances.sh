@@ -5,6 +5,7 @@ set -euo pipefail
 
 paquets=(
   cmake ninja-build g++ make pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   libmpfr-dev libgmp-dev
   qt6-base-dev qt6-translations-l10n

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets from the unit tests' telling cases.
+
+Each seed is the header its target expects (see the comment at the top of each target)
+followed by the text, if any. Run from anywhere; it rewrites fuzz/corpus/<target>/graine-*.
+"""
+from pathlib import Path
+
+RACINE = Path(__file__).resolve().parent / "corpus"
+REMPLI = bytes([0xA5] * 10)
+
+
+def hexa(octets):
+    """Bytes 1.. written as in the tests ("00 00 80 3F"), the rest filled with A5."""
+    b = bytes.fromhex(octets)
+    return b + REMPLI[len(b):]
+
+
+def ecrit(cible, nom, contenu):
+    dossier = RACINE / cible
+    dossier.mkdir(parents=True, exist_ok=True)
+    (dossier / f"graine-{nom}").write_bytes(contenu)
+
+
+TEXTES_ENTIERS = {
+    "vide": "", "espaces": "   ", "espaces_12": "  12", "12_espace": "12 ", "tab_5": "\t5",
+    "plus12": "+12", "moins1": "-1", "moins": "-", "moins_espace_5": "- 5", "moins12a": "-12a",
+    "1point5": "1.5", "dollar1F": "$1F", "0x1f": "0x1f", "x1F": "x1F", "moins_dollar10": "-$10",
+    "dollar8F": "$FFFFFFFF", "dollar100000000": "$100000000", "2147483648": "2147483648",
+    "2147483650": "2147483650", "moins2147483649": "-2147483649", "4294967295": "4294967295",
+    "9223372036854775808": "9223372036854775808", "18446744073709551615": "18446744073709551615",
+    "007": "007", "accent": "\xe9" "12",
+}
+for i, (nom, texte) in enumerate(TEXTES_ENTIERS.items()):
+    type_ = 1 + i % 3
+    nombre = (0x8000000000000000 >> (i % 64)).to_bytes(8, "big")
+    ecrit("fuzz_entiers", nom, bytes([type_ - 1]) + REMPLI + nombre + texte.encode("latin-1"))
+
+TEXTES_HEXA = {
+    "1a2b3": (3, "1a2b3"), "12_34_56": (1, "12 34 56"), "vide": (2, ""), "sans_chiffre": (2, "xyz $-"),
+    "minuscules": (2, "a7 B8"), "unicode": (2, "\xc3\xa9" "1\xf0\x9f\x98\x80" "2"),
+    "position_300": (1, "z" * 299 + "7"), "binaire_1": (3, "1"), "binaire_neuf": (3, "1111 0000 1"),
+    "binaire_10_1": (7, "10 1"), "binaire_2": (5, "2"),
+}
+for i, (nom, (type_, texte)) in enumerate(TEXTES_HEXA.items()):
+    ordre = 8 if i % 2 else 0
+    ecrit("fuzz_hexa_binaire", nom, bytes([(type_ - 1) | ordre, i]) + hexa("78 56 34 12") + texte.encode("latin-1"))
+
+# type code, separator, text
+LECTURES = {
+    "blancs_autour": (4, ",", " 12 "), "plus5": (4, ",", "+5"), "virgule": (4, ",", "1,5"),
+    "point": (4, ".", "1.5"), "exposant": (6, ",", "1e-2"), "E_seul": (4, ",", "1E"),
+    "virgule_seule": (4, ",", ","), "virgule_E5": (4, ",", ",E5"), "moins_zero": (5, ",", "-0"),
+    "egalite_pair": (4, ",", "16777217"), "sous_simple": (4, ",", "-1E-50"), "deborde_simple": (4, ",", "1E39"),
+    "reel6_dixieme": (5, ",", "0,1"), "reel6_3E-39": (5, ",", "3E-39"), "deborde_reel6": (5, ",", "1E39"),
+    "double_max": (6, ",", "1,79769313486232E308"), "etendu_1E500": (7, ",", "1E500"),
+    "etendu_1E-4999": (7, ",", "1E-4999"), "etendu_1E4999": (7, ",", "1E4999"), "1E5000": (7, ",", "1E5000"),
+    "vide": (4, ",", ""), "E5": (6, ",", "E5"), "1_blanc_000": (6, ",", "1 000"), "1_5_2": (6, ",", "1,5,2"),
+    "INF": (7, ",", "INF"), "entier": (2, ",", "1,5"),
+}
+for nom, (type_, separateur, texte) in LECTURES.items():
+    ecrit("fuzz_lecture_reel", nom, bytes([(type_ - 1) | (8 if separateur == "," else 0)]) + REMPLI + texte.encode())
+
+# real type index (0 single, 1 6-byte, 2 double, 3 extended), bytes 1..n
+ECRITS = {
+    "simple_un": (0, "00 00 80 3F"), "simple_dixieme": (0, "CD CC CC 3D"), "simple_snan": (0, "01 00 80 7F"),
+    "simple_qnan": (0, "00 00 C0 7F"), "simple_inf": (0, "00 00 80 FF"), "simple_moins_zero": (0, "00 00 00 80"),
+    "simple_denormal": (0, "01 00 00 00"), "simple_max": (0, "FF FF 7F 7F"),
+    "reel6_un": (1, "81 00 00 00 00 00"), "reel6_min": (1, "01 00 00 00 00 00"), "reel6_max": (1, "FF FF FF FF FF 7F"),
+    "reel6_dixieme": (1, "7D CD CC CC CC 4C"), "reel6_zero_bruit": (1, "00 12 34 56 78 9A"),
+    "double_pi": (2, "18 2D 44 54 FB 21 09 40"), "double_max": (2, "FF FF FF FF FF FF EF 7F"),
+    "double_2-681": (2, "00 00 00 00 00 00 60 15"), "double_tiers": (2, "55 55 55 55 55 55 D5 3F"),
+    "etendu_un": (3, "00 00 00 00 00 00 00 80 FF 3F"), "etendu_inf": (3, "00 00 00 00 00 00 00 80 FF 7F"),
+    "etendu_nan": (3, "01 00 00 00 00 00 00 80 FF 7F"), "etendu_denormal": (3, "01 00 00 00 00 00 00 00 00 00"),
+    "etendu_non_normalise": (3, "00 00 00 00 00 00 00 40 FF 3F"), "etendu_max": (3, "FF FF FF FF FF FF FF FF FE 7F"),
+    "tout_FF": (3, "FF FF FF FF FF FF FF FF FF FF"),
+}
+for i, (nom, (indice, octets)) in enumerate(ECRITS.items()):
+    ecrit("fuzz_texte_reel", nom, bytes([indice | (4 if i % 2 else 0)]) + hexa(octets))
