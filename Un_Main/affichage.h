@@ -1,0 +1,26 @@
+#pragma once
+// The refresh: every view of the window rewritten from the value and its type alone.
+#include <QString>
+
+#include "core/etat.h"
+#include "plateforme/composant.h"
+
+// Decimal or real fields by the type's family, the hexadecimal field, the binary boxes of the
+// type's bytes (the others hidden, their texts kept) and the size. Calling it twice changes
+// nothing more than calling it once.
+//
+// A value that has no real text (a signalling NaN, an unnormal) still gets every other view,
+// the size and the mode, and an empty real field; then the error goes on to the error box.
+void AfficheValeur();
+
+// Integer mode: the decimal fields and their buttons usable, the real field " - - - " and off.
+void ModeEntier();
+// Real mode: the decimal fields " - - - " and off, the real field and its buttons usable.
+void ModeReel();
+
+// The window's first component with that name, letters a to z compared without case;
+// nullptr when none has it.
+plateforme::TComponent* ChercheComposant(const QString& nom);
+
+// The byte order the radio buttons choose.
+core::OrdreOctets OrdreChoisi();

@@ -1,0 +1,10 @@
+#pragma once
+// The program is French whatever the user's locale; only the decimal separator follows it.
+
+// The user's decimal point when it is one ASCII character, else ".": the core writes and reads
+// its texts with a one-byte separator.
+char SeparateurDuSysteme();
+
+// Qt's own texts (the fields' context menu, the error box's button) in French, from Qt's
+// translations installed with Qt. Returns whether they were found.
+bool TraduitQtEnFrancais();
