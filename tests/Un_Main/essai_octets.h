@@ -1,0 +1,72 @@
+#pragma once
+// The program's own window, created through the application object as the program entry does,
+// driven as a user would and read back by control name.
+//
+// Rows of a table are lists of user actions followed by the views expected. A view is named by
+// its control and, after a dot, what is read of it:
+//   "Ed_Hexa"            the text (caption of a label or button, item shown by the list)
+//   "Ed_Hexa.SelStart"   the caret, as the program reads it
+//   ".Selection" ".Enabled" ".Visible" ".Checked" ".ItemIndex"
+//   "focus"              the name of the control that has the focus
+//   "erreurs"            the error texts reported since the row began, as the error box would
+//                        show them, joined by " | " (checked empty when a row does not name it)
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "Un_Main/fenetre.h"
+#include "Un_Main/langue.h"
+
+namespace essai {
+
+using Action = std::function<void()>;
+using Actions = QList<Action>;
+using Vues = QList<QPair<QString, QString>>;
+
+Action Tape(const QString& texte);  // typed on the focused control, key by key
+Action Touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs = {});
+Action Alt(Qt::Key lettre);         // an accelerator
+Action Clic(const QString& nom);    // mouse press and release in the middle of the control
+Action Colle(const QString& texte); // through the clipboard and Ctrl+V
+// The type list's item as a mouse pick makes it: the focus to the list, then the item chosen.
+Action Pique(int article);
+// The focus to the type list (Alt+T), then the arrow keys until the item is shown.
+Action Choisit(const QString& article);
+
+// Creates the window as the program does, shows it and waits until it is active; errors are
+// then collected instead of shown in a box.
+[[nodiscard]] bool DemarreLaFenetre();
+// Back to the start-up state (type 1, zero bytes, Motorola, focus in the type list), decimal
+// separator ",", no error collected.
+[[nodiscard]] bool RemetAuDepart();
+
+void Joue(const Actions& actions);
+QString Vue(const QString& cle);
+// Every view that differs from the row, as "Ed_Hexa «00» au lieu de «01»", one per line.
+QString Ecarts(const Vues& attendues, bool erreursIncluses = true);
+
+// What the error box showed, closed by a 20 ms timer clicking its default button.
+struct BoiteVue {
+    QString texte;
+    QString titre;
+    bool vue = false;
+};
+std::shared_ptr<BoiteVue> FermeraLaBoiteErreur();
+// Errors go to the real error box again (true) or to the collected list (false).
+void BoiteErreurReelle(bool reelle);
+
+}  // namespace essai
+
+Q_DECLARE_METATYPE(essai::Actions)
+Q_DECLARE_METATYPE(essai::Vues)
+
+// A window test's main: the program's application object, with Qt's French texts, as the
+// program entry sets them up.
+#define OCTETS_FENETRE_MAIN(ClasseDeTest)                               \
+    QTEST_MAIN_WRAPPER(ClasseDeTest,                                     \
+                       plateforme::TApplication application(argc, argv); \
+                       application.Initialize();                         \
+                       TraduitQtEnFrancais();)
