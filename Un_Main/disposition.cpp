@@ -48,10 +48,13 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     SetClientSize(402, 442);
     SetIcon(IconeOctets());
     // The layout was drawn for an 8-point sans-serif interface font at 96 dpi; Qt keeps the
-    // proportions on other densities since both are in device-independent units.
+    // proportions on other densities since both are in device-independent units. The usual
+    // Linux interface fonts are wider than the one it was drawn for: a condensed face keeps
+    // "Valeur maximum" and "0000 0000" inside their controls.
     QFont police = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     police.setStyleHint(QFont::SansSerif);
     police.setPointSize(8);
+    police.setStretch(QFont::SemiCondensed);
     setFont(police);
 
     Lb_Reel = Etiquette(*this, "Lb_Reel", 7, 216, QStringLiteral("&Réel : "));
