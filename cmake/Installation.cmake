@@ -1,0 +1,75 @@
+# What `cmake --install` puts on a desktop system, by the freedesktop conventions, and the
+# Debian package that `make package` builds from it.
+#
+# The application id names the desktop entry, the icons and the AppStream metadata alike:
+# the desktop and the software centres match them by that name. Octets has no domain of its
+# own, so the id is the one of its project space on GitHub, which AppStream accepts.
+set(OCTETS_ID io.github.octets.Octets)
+
+include(GNUInstallDirs)
+set(OCTETS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/octets)
+
+# The version lives in project() alone; its release date comes from the matching heading of
+# CHANGELOG.md, so that a new version cannot be built before its changelog entry is written.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+file(STRINGS ${PROJECT_SOURCE_DIR}/CHANGELOG.md OCTETS_TITRE_VERSION ENCODING UTF-8
+     REGEX "^## ${PROJECT_VERSION} — [0-9]+-[0-9]+-[0-9]+$")
+if(NOT OCTETS_TITRE_VERSION)
+  message(FATAL_ERROR "CHANGELOG.md has no heading \"## ${PROJECT_VERSION} — YYYY-MM-DD\"")
+endif()
+string(REGEX REPLACE "^.* " "" OCTETS_DATE_VERSION "${OCTETS_TITRE_VERSION}")
+
+set(OCTETS_GENERES ${PROJECT_BINARY_DIR}/installation)
+configure_file(data/${OCTETS_ID}.metainfo.xml.in ${OCTETS_GENERES}/${OCTETS_ID}.metainfo.xml @ONLY)
+configure_file(man/octets.1.in ${OCTETS_GENERES}/man/octets.1 @ONLY)
+configure_file(man/octets.fr.1.in ${OCTETS_GENERES}/man/fr/octets.1 @ONLY)
+
+# The window draws its icon from the same design; the bitmaps are rendered from it at build
+# time, so that there is only one picture to change.
+set(OCTETS_ICONE_SVG ${PROJECT_SOURCE_DIR}/Un_Main/octets.svg)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(OCTETS_ICONES_PNG)
+foreach(taille 16 22 24 32 48 64 128 256)
+  set(dossier ${OCTETS_GENERES}/icones/${taille}x${taille}/apps)
+  set(png ${dossier}/${OCTETS_ID}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
+    COMMAND ${RSVG_CONVERT} --width=${taille} --height=${taille} --output=${png} ${OCTETS_ICONE_SVG}
+    DEPENDS ${OCTETS_ICONE_SVG}
+    COMMENT "Icon at ${taille}x${taille}")
+  list(APPEND OCTETS_ICONES_PNG ${png})
+endforeach()
+add_custom_target(octets_icones ALL DEPENDS ${OCTETS_ICONES_PNG})
+
+install(FILES data/${OCTETS_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${OCTETS_GENERES}/${OCTETS_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${OCTETS_ICONE_SVG} RENAME ${OCTETS_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${OCTETS_GENERES}/icones/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
+install(FILES ${OCTETS_GENERES}/man/octets.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${OCTETS_GENERES}/man/fr/octets.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
+install(FILES LICENSE CHANGELOG.md DESTINATION ${OCTETS_DOCDIR})
+
+# The installed tree, checked as a desktop and a software centre would read it.
+add_test(NAME installation
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/verifie-installation.sh ${PROJECT_BINARY_DIR} ${OCTETS_ID})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME octets)
+set(CPACK_PACKAGE_VENDOR "Les développeurs d'Octets")
+set(CPACK_PACKAGE_CONTACT "Les développeurs d'Octets <octets@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "représentation de données numériques, octet par octet")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Octets montre comment un nombre est rangé en mémoire : une valeur de un à dix octets
+vue à la fois comme entier non signé et signé (8, 16, 32 bits) ou comme réel (simple et
+double précision IEEE, réel sur 6 octets, réel étendu sur 80 bits), en hexadécimal et en
+binaire. Modifier une vue met toutes les autres à jour. Interface en français.")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/octets/octets)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own French texts (dialog buttons) come from this package; without it they are English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+include(CPack)
