@@ -21,5 +21,19 @@ configure: deps
 deps:
 	@bash scripts/dependances.sh
 
+# `make package` builds the Debian package into the build folder; `make test-package`
+# installs it into this system, opens its window and removes it again (with sudo when not
+# root). CI, as root with CI=true, runs it with the tests; a user's `make test` never does.
+.PHONY: package test-package
+package: build
+	cmake --build --preset $(PRESET) --target package
+
+test-package: package
+	@bash scripts/test-paquet.sh $(BUILD_DIR)
+
+ifeq ($(CI)-$(shell id -u),true-0)
+test: test-package
+endif
+
 clean:
 	rm -rf build
