@@ -6,6 +6,8 @@
 int main(int argc, char** argv) {
     plateforme::TApplication application(argc, argv);
     plateforme::Application->Initialize();
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OCTETS_ID));
     core::SeparateurDecimal = SeparateurDuSysteme();
     TraduitQtEnFrancais();
     plateforme::Application->CreateForm(Frm_Main);

@@ -1,10 +1,7 @@
 # What `cmake --install` puts on a desktop system, by the freedesktop conventions, and the
 # Debian package that `make package` builds from it.
 #
-# The application id names the desktop entry, the icons and the AppStream metadata alike:
-# the desktop and the software centres match them by that name. Octets has no domain of its
-# own, so the id is the one of its project space on GitHub, which AppStream accepts.
-set(OCTETS_ID io.github.octets.Octets)
+# The desktop entry, the icons and the AppStream metadata are all named by OCTETS_ID.
 
 include(GNUInstallDirs)
 set(OCTETS_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/octets)
