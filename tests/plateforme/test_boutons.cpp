@@ -98,6 +98,14 @@ private slots:
         QVERIFY(f->Controle(focus).Focused());
         QCOMPARE(f->CB_Liste->ItemIndex(), 1);
     }
+
+    void accelerateurVersUnChampCache() {
+        f->Ed_Beta->SetVisible(false);
+        QTest::keyClick(f->Ed_Alpha, Qt::Key_B, Qt::AltModifier);
+        QVERIFY(f->Ed_Alpha->Focused());
+        QCOMPARE(f->Ed_Alpha->Text(), "abc");
+        QVERIFY(f->journal.isEmpty());
+    }
 };
 
 OCTETS_QTEST_MAIN(TestBoutons)
