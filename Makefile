@@ -1,16 +1,29 @@
 # The two commands of the README: `make run` and `make test`. Both install what is
 # missing first (Debian packages, see scripts/dependances.sh), then configure and build.
+# `make fuzz` is the long run of the fuzz targets, apart from the test suite.
 PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 
-.PHONY: run test build configure deps clean
+# The tests run in the chosen build, then again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, where the fuzz targets also replay their seeds and run briefly.
+SANITISE := asan
+TEST_PRESETS := $(PRESET) $(filter-out $(PRESET),$(SANITISE))
+
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 300
+FUZZ_CIBLES := $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp)))
+FUZZ_DIR := build/$(SANITISE)/fuzz
+
+.PHONY: run test build configure deps clean fuzz
 
 run: build
 	@if [ -x $(BUILD_DIR)/app/octets ]; then exec $(BUILD_DIR)/app/octets; \
 	else echo "La fenêtre n'est pas encore construite (the window is not built yet)."; fi
 
-test: build
-	ctest --preset $(PRESET)
+test: deps
+	@set -e; for preset in $(TEST_PRESETS); do \
+	  cmake --preset $$preset; cmake --build --preset $$preset; ctest --preset $$preset; \
+	done
 
 build: configure
 	cmake --build --preset $(PRESET)
@@ -20,6 +33,17 @@ configure: deps
 
 deps:
 	@bash scripts/dependances.sh
+
+# One target at a time at the lowest priority; what each finds stays in its corpus under
+# the build folder for the next run, and a crash input is written beside it.
+fuzz: deps
+	cmake --preset $(SANITISE)
+	cmake --build --preset $(SANITISE) --target $(FUZZ_CIBLES)
+	@set -e; for cible in $(FUZZ_CIBLES); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$cible; \
+	  nice -n 19 $(FUZZ_DIR)/$$cible -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_DIR)/$$cible- $(FUZZ_DIR)/corpus/$$cible fuzz/corpus/$$cible; \
+	done
 
 # `make package` builds the Debian package into the build folder; `make test-package`
 # installs it into this system, opens its window and removes it again (with sudo when not
