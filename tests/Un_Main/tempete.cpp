@@ -1,0 +1,561 @@
+// A storm of user actions on the program's own window: seeded, replayable, and checked after
+// every key and every mouse click against what the core writes of the bytes and the type.
+//
+//   tempete [graine [actions]]        (without arguments: the short run of the test suite)
+//
+// Keys go to whatever has the keyboard focus and mouse clicks to whatever lies under the pointer
+// (both through the window system's entry, as real input does), so popups, disabled and hidden
+// controls get what a user would give them. After every key and click:
+// - only the errors the program may raise reached the application object: an overflow from the
+//   real field, an invalid operation from the refresh of a real type, nothing else;
+// - every view that is not being edited shows what the core makes of the bytes and the type;
+// - the bytes beyond the type's size moved only through the all-bits buttons, and no byte moved
+//   without an edit or a value button.
+// On a failure it prints the seed, the action's number and the actions that led there.
+#define QTEST_QPA_MOUSE_HANDLING
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "Un_Main/etat_fenetre.h"
+#include "core/reels.h"
+#include "essai_octets.h"
+#include "plateforme/erreurs.h"
+
+namespace {
+
+// The test suite's run: long enough to pass every control many times, short enough for CI.
+constexpr std::uint64_t GraineCourte = 20240611;
+constexpr long ActionsCourtes = 2500;
+
+struct Etape {
+    QString libelle;
+    std::function<void()> joue;
+};
+
+// What the checks learn from the program between two steps.
+struct Journal {
+    QStringList fautes;
+    bool saisie = false;      // the user changed a field's text
+    bool clicValeur = false;  // a button that sets the value ran
+    bool clicTout = false;    // one of the all-bits buttons ran
+    // The text an overflow left in the real field, as the user typed it.
+    std::optional<QString> texteDeborde;
+    long debordements = 0, operationsInvalides = 0, boites = 0, fermetures = 0;
+} journal;
+
+TFrm_Main& F() { return *Frm_Main; }
+
+QList<TEdit*> Champs() {
+    TFrm_Main& f = F();
+    return {f.Ed_NonSigne,  f.Ed_Signe,     f.Ed_Reel,      f.Ed_Hexa,      f.Ed_Binaire01,
+            f.Ed_Binaire02, f.Ed_Binaire03, f.Ed_Binaire04, f.Ed_Binaire05, f.Ed_Binaire06,
+            f.Ed_Binaire07, f.Ed_Binaire08, f.Ed_Binaire09, f.Ed_Binaire10};
+}
+
+QWidget* Controle(const QString& nom) { return F().findChild<QWidget*>(nom); }
+
+// The real field's text for the bytes, or none when the bytes have no real text.
+QString ReelAttendu() {
+    try {
+        return Texte(core::ReelEnTexte(Donnee));
+    } catch (const core::EInvalidOp&) {
+        return {};
+    }
+}
+
+bool ReelSansTexte() {
+    try {
+        core::ReelEnTexte(Donnee);
+        return false;
+    } catch (const core::EInvalidOp&) {
+        return true;
+    }
+}
+
+bool DebordeEnLisant(const QString& texte) {
+    core::Etat copie = Donnee;
+    try {
+        core::LitReel(copie, Utf8(texte));
+    } catch (const core::EOverflow&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
+
+// The errors the program may raise, each where it may raise it.
+void VerifieErreur(const QString& message, const plateforme::TObject* Sender) {
+    if (message == plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(core::EOverflow().what()))) {
+        ++journal.debordements;
+        if (!core::EstReel(Donnee) || !DebordeEnLisant(F().Ed_Reel->text()) ||
+            (Sender && Sender != F().Ed_Reel)) {
+            journal.fautes << "débordement hors de la lecture du champ réel";
+        }
+        journal.texteDeborde = F().Ed_Reel->text();
+    } else if (message ==
+               plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(core::EInvalidOp().what()))) {
+        ++journal.operationsInvalides;
+        if (!core::EstReel(Donnee) || !ReelSansTexte()) {
+            journal.fautes << "opération invalide hors de l'affichage d'un réel sans texte";
+        }
+    } else {
+        journal.fautes << "erreur inattendue: " + message;
+    }
+}
+
+void EnregistreErreur(plateforme::TObject* Sender, std::exception_ptr E) {
+    try {
+        std::rethrow_exception(E);
+    } catch (const core::EConvertError& erreur) {
+        journal.fautes << QString("EConvertError échappée: ") + QString::fromUtf8(erreur.what());
+    } catch (const core::EMathError& erreur) {
+        VerifieErreur(plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(erreur.what())), Sender);
+    } catch (const std::exception& erreur) {
+        journal.fautes << QString("exception inattendue: ") + QString::fromUtf8(erreur.what());
+    } catch (...) {
+        journal.fautes << "exception inconnue";
+    }
+}
+
+// The real error box, read and closed as it shows.
+QTimer fermeBoites;
+void FermeLaBoite() {
+    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!boite) return;
+    ++journal.boites;
+    if (boite->windowTitle() != plateforme::Application->Title()) journal.fautes << "titre de boîte";
+    VerifieErreur(boite->text(), nullptr);
+    boite->defaultButton()->click();
+}
+
+// The window's focus, also while the window is inactive (an error box) or closed (Quitter).
+bool AuFocus(const QWidget& controle) { return F().focusWidget() == &controle; }
+// A field is being edited while it has the focus and holds the user's own text.
+bool EnCours(const TEdit& champ) { return AuFocus(champ) && champ.isModified(); }
+
+int ArticleDuType(int code) { return code <= core::EntierLong ? code : code + 1; }
+
+void Compare(QStringList& ecarts, const QString& vue, const QString& vu, const QString& attendu) {
+    if (vu != attendu) ecarts << QString("%1 «%2» au lieu de «%3»").arg(vue, vu.left(60), attendu);
+}
+
+QString Oui(bool oui) { return oui ? "oui" : "non"; }
+
+// Every view against the core's writers on the module's state.
+QStringList Ecarts() {
+    TFrm_Main& f = F();
+    QStringList e;
+    const core::Etat& d = Donnee;
+    if (d.TypeCourant < core::EntierCourt || d.TypeCourant > core::ReelEtendu) return {"type hors table"};
+    const bool entier = core::EstEntier(d);
+    const int n = core::Taille(d);
+    const auto ordre = f.Rb_Intel->isChecked() ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
+    const QString inactif = " - - - ";
+
+    Compare(e, "CB_Type.ItemIndex", QString::number(f.CB_Type->currentIndex()),
+            QString::number(ArticleDuType(d.TypeCourant)));
+    if (f.Rb_Intel->isChecked() == f.Rb_Motorola->isChecked()) e << "un seul bouton radio coché";
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Ed_NonSigne, f.Bt_NS_Mini, f.Bt_NS_Maxi,
+                                                      f.Ed_Signe, f.Bt_S_Mini, f.Bt_S_Maxi}) {
+        Compare(e, w->objectName() + ".Enabled", Oui(w->isEnabled()), Oui(entier));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Ed_Reel, f.Bt_R_Mini, f.Bt_R_Maxi}) {
+        Compare(e, w->objectName() + ".Enabled", Oui(w->isEnabled()), Oui(!entier));
+    }
+    if (entier) {
+        // Read and rewritten at every keystroke: they agree even while typed into.
+        Compare(e, "Ed_NonSigne", f.Ed_NonSigne->text(), Texte(core::DecimalNonSigne(d)));
+        Compare(e, "Ed_Signe", f.Ed_Signe->text(), Texte(core::DecimalSigne(d)));
+        Compare(e, "Ed_Reel", f.Ed_Reel->text(), inactif);
+    } else {
+        Compare(e, "Ed_NonSigne", f.Ed_NonSigne->text(), inactif);
+        Compare(e, "Ed_Signe", f.Ed_Signe->text(), inactif);
+        const QString attendu = ReelAttendu();
+        const QString vu = f.Ed_Reel->text();
+        if (vu == attendu) journal.texteDeborde.reset();
+        if (!EnCours(*f.Ed_Reel) && vu != attendu && vu != journal.texteDeborde) {
+            Compare(e, "Ed_Reel", vu, attendu);
+        }
+    }
+    if (!AuFocus(*f.Ed_Hexa)) {
+        Compare(e, "Ed_Hexa", f.Ed_Hexa->text(), Texte(core::HexaAffichage(d, ordre)));
+    } else if (!f.Ed_Hexa->isModified()) {
+        // Entered, or Enter pressed: the edit form, highest byte first.
+        Compare(e, "Ed_Hexa (saisie)", f.Ed_Hexa->text(), Texte(core::HexaSaisie(d)));
+    }
+    for (int k = 1; k <= 10; ++k) {
+        TEdit& boite = *Champs()[3 + k];
+        Compare(e, boite.objectName() + ".Visible", Oui(!boite.isHidden()), Oui(k <= n));
+        if (k <= n && !EnCours(boite)) {
+            Compare(e, boite.objectName(), boite.text(),
+                    Texte(core::BinaireOctet(d.Valeur[core::IndexOctet(d, ordre, k) - 1])));
+        }
+    }
+    Compare(e, "Lb_Taille", f.Lb_Taille->text(), Texte(core::TexteTaille(d)));
+    if (QWidget* focus = QApplication::focusWidget()) {
+        if (!focus->isEnabled() || !focus->isVisible()) e << "focus sur " + focus->objectName();
+    }
+    return e;
+}
+
+// The window may have been closed (Quitter, Alt+Q): it is shown again, the state kept.
+bool Reactive() {
+    if (!F().isVisible()) {
+        ++journal.fermetures;
+        F().Show();
+    }
+    if (QApplication::activeWindow() != &F() && !QApplication::activeModalWidget()) F().activateWindow();
+    return QApplication::activeWindow() == &F() || QTest::qWaitForWindowActive(&F());
+}
+
+// One key or click, then every check.
+bool Joue(const Etape& etape, QString& faute) {
+    if (!Reactive()) {
+        faute = "la fenêtre ne redevient pas active";
+        return false;
+    }
+    const core::Octets avant = Donnee.Valeur;
+    const int tailleAvant = core::Taille(Donnee);
+    auto* focusAvant = dynamic_cast<TEdit*>(F().focusWidget());
+    const bool enAttente = focusAvant && focusAvant->isModified();
+    journal.saisie = journal.clicValeur = journal.clicTout = false;
+    journal.fautes.clear();
+
+    etape.joue();
+    QCoreApplication::processEvents();
+
+    QStringList ecarts = journal.fautes + Ecarts();
+    const int taille = std::max(tailleAvant, core::Taille(Donnee));
+    if (!journal.clicTout && !std::equal(avant.begin() + taille, avant.end(), Donnee.Valeur.begin() + taille)) {
+        ecarts << "octets au-delà de la taille changés";
+    }
+    if (!enAttente && !journal.saisie && !journal.clicValeur && avant != Donnee.Valeur) {
+        ecarts << "octets changés sans saisie ni bouton";
+    }
+    faute = ecarts.join("\n  ");
+    return ecarts.isEmpty();
+}
+
+// ---- The actions ---------------------------------------------------------------------------
+
+std::mt19937_64 alea;
+
+int Entre(int bas, int haut) { return std::uniform_int_distribution<int>(bas, haut)(alea); }
+bool Chance(double p) { return std::bernoulli_distribution(p)(alea); }
+template <typename T>
+const T& Un(const QList<T>& liste) {
+    return liste[Entre(0, static_cast<int>(liste.size()) - 1)];
+}
+
+QString Lisible(QString texte) {
+    if (texte.size() > 40) texte = texte.left(30) + QString("…(%1 car.)").arg(texte.size());
+    QString r;
+    for (QChar c : texte) r += c.unicode() < 32 || c.unicode() == 127 ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0')) : QString(c);
+    return r;
+}
+
+// A key as the keyboard gives it: the key code and the text it types.
+Etape Cle(Qt::Key cle, Qt::KeyboardModifiers mod = {}, QString texte = {}, QString libelle = {}) {
+    if (libelle.isEmpty()) libelle = QKeySequence(QKeyCombination(mod, cle)).toString();
+    return {libelle, [=] { QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), cle, texte, mod); }};
+}
+
+Etape Caractere(QChar c) {
+    Qt::Key cle = Qt::Key_unknown;
+    const char16_t u = c.unicode();
+    if (u >= 'a' && u <= 'z') cle = Qt::Key(Qt::Key_A + (u - 'a'));
+    else if (u < 0x100 && c.isPrint()) cle = Qt::Key(c.toUpper().unicode());
+    const Qt::KeyboardModifiers mod = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    return Cle(cle, mod, QString(c), "«" + QString(c) + "»");
+}
+
+// A whole surrogate pair in one key event, as an input method sends an emoji.
+Etape Emoji() {
+    const QString texte = QString::fromUtf8("\xF0\x9F\x98\x80");
+    return {"«😀»", [=] { QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown, texte, {}); }};
+}
+
+Etape Alt(char lettre) {
+    return Cle(Qt::Key(Qt::Key_A + (lettre - 'A')), Qt::AltModifier, QString(QChar(lettre).toLower()),
+               QString("Alt+%1").arg(lettre));
+}
+
+// A click where the control lies, whatever lies there now.
+Etape Clic(const QString& nom) {
+    return {"clic " + nom, [nom] {
+                QWidget* c = Controle(nom);
+                QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
+            }};
+}
+
+Etape Colle(const QString& texte) {
+    return {"colle «" + Lisible(texte) + "»", [texte] {
+                QApplication::clipboard()->setText(texte);
+                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V, QString(QChar(22)),
+                                    Qt::ControlModifier);
+            }};
+}
+
+// The type list opened by the mouse and an item clicked in it.
+QList<Etape> PiqueALaSouris(int article) {
+    return {{"pression CB_Type",
+             [] { QTest::mousePress(F().CB_Type, Qt::LeftButton, {}, F().CB_Type->rect().center()); }},
+            {QString("clic article %1").arg(article), [article] {
+                 QAbstractItemView* vue = F().CB_Type->view();
+                 if (!vue->isVisible()) return;
+                 const QPoint ou = vue->visualRect(vue->model()->index(article, 0)).center();
+                 QTest::mouseMove(vue->viewport(), ou);
+                 QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ou);
+             }}};
+}
+
+const QStringList Morceaux = {
+    "0", "1", "7", "9", "12", "255", "65535", "4294967295", "2147483648", "-", "+", " ", ".",
+    ",", "$", "0x", "0X", "x", "E", "e", "E-", "E+", "1e39", "1e309", "1e4933", "1e-400", "3.4E38",
+    "1,7976931348623157E308", "F", "a", "ff", "G", "z", "INF", "NAN", "nan", "--", "+-", "$$",
+    "é", "€", "\u00a0", "\u0661", "1111 0000", "10", "ß", "Ω"};
+
+QString TexteCourt() {
+    QString t;
+    for (int i = Entre(1, 6); i > 0; --i) t += Un(Morceaux);
+    return t;
+}
+
+QString TexteLong() {
+    const int taille = static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0, 16.6)(alea)));
+    switch (Entre(0, 5)) {
+    case 0: return QString(taille, QChar(u"0123456789ABCDEF"[Entre(0, 15)]));
+    case 1: return "1e" + QString(taille, '9');
+    case 2: return "0," + QString(taille, '0') + "1";
+    case 3: {
+        QString t;
+        while (t.size() < taille) t += QChar(char16_t(Entre(0, 31)));
+        return t + "12";
+    }
+    case 4: return QString::fromUtf8("\xF0\x9F\x98\x80").repeated(taille / 2 + 1) + "5";
+    default: {
+        QString t;
+        while (t.size() < taille) t += Un(Morceaux);
+        return t;
+    }
+    }
+}
+
+// A number as a user writes one: sign, digits, a separator, an exponent, often out of range.
+QString Nombre() {
+    QString t = Un(QStringList{"", "", "-", "+", " "});
+    for (int i = Entre(1, 20); i > 0; --i) t += QChar('0' + Entre(0, 9));
+    if (Chance(0.5)) {
+        t += Chance(0.5) ? '.' : ',';
+        for (int i = Entre(0, 20); i > 0; --i) t += QChar('0' + Entre(0, 9));
+    }
+    if (Chance(0.6)) t += Un(QStringList{"E", "e", "E-", "E+", "e-"}) + QString::number(Entre(0, 5000));
+    return t;
+}
+
+// Digits of the field's own kind, so that the readers store whole values often.
+QString Chiffres(const QString& alphabet) {
+    QString t;
+    for (int i = Entre(1, 24); i > 0; --i) t += alphabet[Entre(0, static_cast<int>(alphabet.size()) - 1)];
+    return t;
+}
+
+QString TextePour(const QString& champ) {
+    if (Chance(0.5)) return TexteCourt();
+    if (champ == "Ed_Reel") return Nombre();
+    if (champ == "Ed_Hexa") return Chiffres("0123456789ABCDEFabcdef7F ");
+    if (champ.startsWith("Ed_Binaire")) return Chiffres("01 ");
+    return Chance(0.5) ? Nombre() : Chiffres("0123456789-");
+}
+
+QList<Etape> Tape(const QString& texte) {
+    QList<Etape> etapes;
+    for (QChar c : texte) etapes << Caractere(c);
+    return etapes;
+}
+
+struct Acces {
+    const char* champ;
+    char accelerateur;  // 0: none
+};
+const QList<Acces> AccesChamps = {
+    {"Ed_NonSigne", 'N'},   {"Ed_Signe", 0},        {"Ed_Signe", 'S'},      {"Ed_Reel", 'R'},
+    {"Ed_Reel", 0},         {"Ed_Hexa", 'H'},       {"Ed_Hexa", 0},         {"Ed_Binaire01", 'B'},
+    {"Ed_Binaire02", 0},    {"Ed_Binaire03", 0},    {"Ed_Binaire04", 0},    {"Ed_Binaire05", 0},
+    {"Ed_Binaire06", 0},    {"Ed_Binaire07", 0},    {"Ed_Binaire08", 0},    {"Ed_Binaire09", 0},
+    {"Ed_Binaire10", 0},    {"Ed_NonSigne", 0}};
+
+const QStringList TousLesControles = {
+    "Lb_Reel", "Lb_NonSigne", "Lb_Signe", "Lb_HExa", "Lb_Binaire", "Lb_Taille1", "Lb_Taille",
+    "Lb_Type", "CB_Type", "Ed_NonSigne", "Ed_Signe", "Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini",
+    "Bt_S_Maxi", "Ed_Hexa", "Ed_Binaire01", "Bt_Tout_0", "Bt_Tout_1", "Ed_Binaire02",
+    "Ed_Binaire03", "Ed_Binaire04", "Ed_Binaire05", "Ed_Binaire06", "Ed_Binaire07", "Ed_Binaire08",
+    "Ed_Binaire09", "Ed_Binaire10", "GB_mode", "Rb_Intel", "Rb_Motorola", "Ed_Reel", "Bt_R_Mini",
+    "Bt_R_Maxi"};
+
+// One action: a few keys and clicks of one intent, drawn from the generator.
+QList<Etape> Action() {
+    QList<Etape> a;
+    const int tirage = Entre(0, 99);
+    if (tirage < 30) {
+        // Into a field, usable ones most often, then text typed or pasted, then maybe leave.
+        QList<Acces> choix;
+        for (const Acces& acces : AccesChamps) {
+            QWidget* c = Controle(acces.champ);
+            if (c->isEnabled() && c->isVisibleTo(&F())) choix << acces;
+        }
+        const Acces acces = choix.isEmpty() || Chance(0.1) ? Un(AccesChamps) : Un(choix);
+        a << (acces.accelerateur && Chance(0.5) ? Alt(acces.accelerateur) : Clic(acces.champ));
+        if (Chance(0.15)) a << Cle(Qt::Key_End) << Cle(Qt::Key_Backspace, {}, "\b");
+        if (Chance(0.75)) a << Tape(TextePour(acces.champ));
+        else if (Chance(0.9)) a << Colle(Chance(0.5) ? TextePour(acces.champ) : TexteLong());
+        else a << Emoji();
+        const int fin = Entre(0, 2);
+        if (fin == 0) a << Cle(Qt::Key_Return, {}, "\r");
+        if (fin == 1) a << Cle(Qt::Key_Tab, {}, "\t");
+    } else if (tirage < 40) {
+        for (int i = Entre(1, 3); i > 0; --i) {
+            a << (Chance(0.6) ? Cle(Qt::Key_Tab, {}, "\t") : Cle(Qt::Key_Backtab, Qt::ShiftModifier, {}, "Maj+Tab"));
+        }
+    } else if (tirage < 52) {
+        a << Clic(Un(TousLesControles));
+    } else if (tirage < 62) {
+        static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z', 'U', 'F', 'Z', 'U', 'A', 'X'};
+        a << Alt(Chance(0.01) ? 'Q' : Un(lettres));
+    } else if (tirage < 74) {
+        // The type: by keys in the closed list, by keys in the opened list, or by the mouse.
+        const int moyen = Entre(0, 2);
+        if (moyen == 2) {
+            a << PiqueALaSouris(Entre(0, 8));
+        } else {
+            a << Alt('T');
+            if (moyen == 1) a << Un(QList<Etape>{Cle(Qt::Key_F4), Cle(Qt::Key_Down, Qt::AltModifier), Cle(Qt::Key_Space, {}, " ")});
+            static const QList<Etape> touches = {
+                Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Home), Cle(Qt::Key_End),
+                Cle(Qt::Key_PageUp), Cle(Qt::Key_PageDown), Caractere('e'), Caractere('r'),
+                Caractere('-'), Cle(Qt::Key_Left), Cle(Qt::Key_Right)};
+            for (int i = Entre(1, 4); i > 0; --i) a << Un(touches);
+            if (moyen == 1) a << (Chance(0.7) ? Cle(Qt::Key_Return, {}, "\r") : Cle(Qt::Key_Escape, {}, "\x1b"));
+        }
+    } else if (tirage < 80) {
+        if (Chance(0.5)) {
+            a << Clic(Chance(0.5) ? "Rb_Intel" : "Rb_Motorola");
+        } else {
+            a << Alt('F');
+            for (int i = Entre(1, 3); i > 0; --i) a << Un(QList<Etape>{Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Left), Cle(Qt::Key_Right)});
+        }
+    } else if (tirage < 92) {
+        // A key to whatever has the focus.
+        static const QList<Etape> touches = {
+            Cle(Qt::Key_Return, {}, "\r"), Cle(Qt::Key_Enter, Qt::KeypadModifier, "\r"),
+            Cle(Qt::Key_Escape, {}, "\x1b"), Cle(Qt::Key_Space, {}, " "), Cle(Qt::Key_Left),
+            Cle(Qt::Key_Right), Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Home),
+            Cle(Qt::Key_End), Cle(Qt::Key_Delete, {}, "\x7f"), Cle(Qt::Key_Backspace, {}, "\b"),
+            Cle(Qt::Key_Z, Qt::ControlModifier, "\x1a"),
+            Cle(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"),
+            Cle(Qt::Key_A, Qt::ControlModifier, "\x01"), Cle(Qt::Key_X, Qt::ControlModifier, "\x18"),
+            Cle(Qt::Key_V, Qt::ControlModifier, "\x16"), Caractere('z'), Caractere('u'),
+            Caractere('t'), Caractere('f'), Caractere('1')};
+        for (int i = Entre(1, 2); i > 0; --i) a << Un(touches);
+    } else if (tirage < 99) {
+        static const QStringList boutons = {"Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini", "Bt_S_Maxi",
+                                            "Bt_R_Mini",  "Bt_R_Maxi",  "Bt_Tout_0", "Bt_Tout_1"};
+        a << Clic(Un(boutons));
+    } else {
+        a << Clic("Bt_Quitter");
+    }
+    return a;
+}
+
+// Wraps a button's handler to learn that it ran, and leaves it acting as before.
+void Observe(TButton* bouton, bool tout) {
+    const plateforme::TNotifyEvent gestionnaire = bouton->OnClick;
+    bouton->OnClick = [gestionnaire, tout](plateforme::TObject* Sender) {
+        journal.clicValeur = true;
+        journal.clicTout = journal.clicTout || tout;
+        gestionnaire(Sender);
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    plateforme::TApplication application(argc, argv);
+    application.Initialize();
+    TraduitQtEnFrancais();
+    const QStringList args = QCoreApplication::arguments();
+    const std::uint64_t graine = args.size() > 1 ? args[1].toULongLong() : GraineCourte;
+    const long actions = args.size() > 2 ? args[2].toLong() : ActionsCourtes;
+    // Letters typed into the type list each start a new search, so that a replay does not
+    // depend on the speed of the machine.
+    QApplication::setKeyboardInputInterval(0);
+    // Quitter hides the window; the storm shows it again and goes on.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    if (!essai::DemarreLaFenetre() || !essai::RemetAuDepart()) {
+        std::fprintf(stderr, "la fenêtre ne démarre pas\n");
+        return 1;
+    }
+    alea.seed(graine);
+    core::SeparateurDecimal = graine % 2 ? ',' : '.';
+    TFrm_Main& f = F();
+    for (TButton* b : {f.Bt_NS_Mini, f.Bt_NS_Maxi, f.Bt_S_Mini, f.Bt_S_Maxi, f.Bt_R_Mini, f.Bt_R_Maxi}) {
+        Observe(b, false);
+    }
+    Observe(f.Bt_Tout_0, true);
+    Observe(f.Bt_Tout_1, true);
+    for (TEdit* champ : Champs()) {
+        QObject::connect(champ, &QLineEdit::textEdited, [] { journal.saisie = true; });
+    }
+    QObject::connect(&fermeBoites, &QTimer::timeout, &FermeLaBoite);
+
+    // TEMPETE_TRACE=1 prints every step with the bytes and the focus after it.
+    const bool trace = qEnvironmentVariableIntValue("TEMPETE_TRACE") != 0;
+    QStringList recentes;
+    long evenements = 0;
+    for (long i = 0; i < actions; ++i) {
+        // Most errors are collected; some go through the real error box.
+        const bool boiteReelle = Chance(0.15);
+        plateforme::Application->OnException =
+            boiteReelle ? plateforme::TExceptionEvent() : plateforme::TExceptionEvent(EnregistreErreur);
+        if (boiteReelle) fermeBoites.start(20);
+        const QList<Etape> action = Action();
+        QStringList libelles;
+        for (const Etape& e : action) libelles << e.libelle;
+        recentes << QString("%1%2: %3").arg(i).arg(boiteReelle ? " (boîte)" : "").arg(libelles.join(", "));
+        if (recentes.size() > 60) recentes.removeFirst();
+        for (int j = 0; j < action.size(); ++j) {
+            QString faute;
+            ++evenements;
+            if (!Joue(action[j], faute)) {
+                std::fprintf(stderr, "ÉCHEC graine %llu, action %ld, étape %d («%s»):\n  %s\n"
+                             "rejouer: tempete %llu %ld\nactions menant là:\n  %s\n",
+                             static_cast<unsigned long long>(graine), i, j, qPrintable(action[j].libelle),
+                             qPrintable(faute), static_cast<unsigned long long>(graine), i + 1,
+                             qPrintable(recentes.join("\n  ")));
+                return 1;
+            }
+            if (trace) {
+                QWidget* focus = QApplication::focusWidget();
+                std::printf("%ld.%d %s -> type %d, %s, focus %s\n", i, j, qPrintable(action[j].libelle),
+                            Donnee.TypeCourant, core::HexaSaisie(Donnee).c_str(),
+                            focus ? qPrintable(focus->objectName()) : "-");
+            }
+        }
+        fermeBoites.stop();
+    }
+    std::printf("graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
+                "invalides, %ld boîtes, %ld fermetures\n",
+                static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
+                journal.operationsInvalides, journal.boites, journal.fermetures);
+    return 0;
+}
