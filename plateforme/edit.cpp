@@ -61,12 +61,21 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     // program is a keyboard entry too.
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::OtherFocusReason) selectAll();
-    if (DeplacementDansLaFenetre(event->reason())) Declenche(this, OnEnter);
+    // An error box shown by the OnExit of the control left takes the focus in between: Qt then
+    // hands the focus to this field only when the window is active again, as a window switch.
+    // The field is entered all the same, or its OnEnter would never run for this move.
+    if (DeplacementDansLaFenetre(event->reason()) || !entre_) {
+        entre_ = true;
+        Declenche(this, OnEnter);
+    }
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    if (DeplacementDansLaFenetre(event->reason())) Declenche(this, OnExit);
+    if (DeplacementDansLaFenetre(event->reason())) {
+        entre_ = false;
+        Declenche(this, OnExit);
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,8 @@
 // - OnEnter and OnExit run when the focus arrives and leaves inside the window: OnExit of the
 //   field left runs first, when Focused() is already true for the field entered. Switching
 //   windows or applications runs neither. Entering other than by a mouse click selects the
-//   whole text before OnEnter.
+//   whole text before OnEnter. A focus move interrupted by an error box (shown by the OnExit of
+//   the control left) enters the field once the window is active again.
 // - OnKeyPress receives the characters typed, Enter as 13.
 #include <QLineEdit>
 
@@ -37,6 +38,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Between its OnEnter and its OnExit: window switches and popups do not count.
+    bool entre_ = false;
 };
 
 }  // namespace plateforme

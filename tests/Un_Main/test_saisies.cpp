@@ -269,6 +269,14 @@ private slots:
             << Actions{Choisit(Seize)} + Hexa("7F800001") + Actions{Alt(Qt::Key_T), Touche(Qt::Key_Down)}
             << "Opération en virgule flottante incorrecte."
             << Vues{{"Ed_Reel", ""}, {"Ed_Hexa", "7F 80 00 01"}, {"CB_Type", Simple}};
+        // The box interrupts the move into the hexadecimal field: once the window is active
+        // again the field is entered all the same, in the edit form, or leaving it unchanged
+        // would read the Intel order backwards.
+        QTest::newRow("débordement en allant à l'hexa, Intel")
+            << Actions{Choisit(Double), Clic("Rb_Intel"), Clic("Bt_R_Maxi"), Alt(Qt::Key_R),
+                       Tape("1e999"), Alt(Qt::Key_H)}
+            << "Débordement en virgule flottante."
+            << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "7F EF FF FF FF FF FF FF"}};
     }
     void boiteErreur() {
         QFETCH(Actions, actions);
@@ -282,6 +290,7 @@ private slots:
         QCOMPARE(boite->texte, message);
         QCOMPARE(boite->titre, plateforme::Application->Title());
         QVERIFY(!boite->titre.isEmpty());
+        QVERIFY(QTest::qWaitForWindowActive(Frm_Main));
         const QString ecarts = Ecarts(vues, false);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
     }
