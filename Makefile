@@ -45,6 +45,15 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_DIR)/$$cible- $(FUZZ_DIR)/corpus/$$cible fuzz/corpus/$$cible; \
 	done
 
+# A long storm of user actions on the window, in an X server of its own, at the lowest
+# priority: `make storm SEED=7 ACTIONS=100000`. A failure prints how to replay it.
+SEED ?= 1
+ACTIONS ?= 20000
+.PHONY: storm
+storm: configure
+	cmake --build --preset $(PRESET) --target tempete -j 2
+	nice -n 19 tests/xvfb-test.sh $(BUILD_DIR)/tests/Un_Main/tempete $(SEED) $(ACTIONS)
+
 # `make package` builds the Debian package into the build folder; `make test-package`
 # installs it into this system, opens its window and removes it again (with sudo when not
 # root). CI, as root with CI=true, runs it with the tests; a user's `make test` never does.

@@ -538,7 +538,7 @@ int main(int argc, char** argv) {
             ++evenements;
             if (!Joue(action[j], faute)) {
                 std::fprintf(stderr, "ÉCHEC graine %llu, action %ld, étape %d («%s»):\n  %s\n"
-                             "rejouer: tempete %llu %ld\nactions menant là:\n  %s\n",
+                             "rejouer: make storm SEED=%llu ACTIONS=%ld\nactions menant là:\n  %s\n",
                              static_cast<unsigned long long>(graine), i, j, qPrintable(action[j].libelle),
                              qPrintable(faute), static_cast<unsigned long long>(graine), i + 1,
                              qPrintable(recentes.join("\n  ")));
