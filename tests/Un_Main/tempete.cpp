@@ -297,6 +297,15 @@ Etape Clic(const QString& nom) {
             }};
 }
 
+// The right button opens a field's context menu (Annuler, Coller, Supprimer…), which the
+// following keys and clicks then drive or close.
+Etape ClicDroit(const QString& nom) {
+    return {"clic droit " + nom, [nom] {
+                QWidget* c = Controle(nom);
+                QTest::mouseClick(c, Qt::RightButton, {}, c->rect().center());
+            }};
+}
+
 Etape Colle(const QString& texte) {
     return {"colle «" + Lisible(texte) + "»", [texte] {
                 QApplication::clipboard()->setText(texte);
@@ -427,7 +436,7 @@ QList<Etape> Action() {
             a << (Chance(0.6) ? Cle(Qt::Key_Tab, {}, "\t") : Cle(Qt::Key_Backtab, Qt::ShiftModifier, {}, "Maj+Tab"));
         }
     } else if (tirage < 52) {
-        a << Clic(Un(TousLesControles));
+        a << (Chance(0.8) ? Clic(Un(TousLesControles)) : ClicDroit(Un(TousLesControles)));
     } else if (tirage < 62) {
         static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z', 'U', 'F', 'Z', 'U', 'A', 'X'};
         a << Alt(Chance(0.01) ? 'Q' : Un(lettres));
@@ -463,7 +472,9 @@ QList<Etape> Action() {
             Cle(Qt::Key_Z, Qt::ControlModifier, "\x1a"),
             Cle(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"),
             Cle(Qt::Key_A, Qt::ControlModifier, "\x01"), Cle(Qt::Key_X, Qt::ControlModifier, "\x18"),
-            Cle(Qt::Key_V, Qt::ControlModifier, "\x16"), Caractere('z'), Caractere('u'),
+            Cle(Qt::Key_V, Qt::ControlModifier, "\x16"), Cle(Qt::Key_Home, Qt::ShiftModifier),
+            Cle(Qt::Key_Left, Qt::ShiftModifier), Cle(Qt::Key_Backspace, Qt::ControlModifier),
+            Cle(Qt::Key_Down), Cle(Qt::Key_Return, {}, "\r"), Caractere('z'), Caractere('u'),
             Caractere('t'), Caractere('f'), Caractere('1')};
         for (int i = Entre(1, 2); i > 0; --i) a << Un(touches);
     } else if (tirage < 99) {
