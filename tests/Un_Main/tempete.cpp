@@ -132,7 +132,8 @@ void FermeLaBoite() {
     auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!boite) return;
     ++journal.boites;
-    if (boite->windowTitle() != plateforme::Application->Title()) journal.fautes << "titre de boîte";
+    if (boite->windowTitle() != plateforme::Application->Title())
+        journal.fautes << "titre de boîte";
     VerifieErreur(boite->text(), nullptr);
     boite->defaultButton()->click();
 }
@@ -155,10 +156,12 @@ QStringList Ecarts() {
     TFrm_Main& f = F();
     QStringList e;
     const core::Etat& d = Donnee;
-    if (d.TypeCourant < core::EntierCourt || d.TypeCourant > core::ReelEtendu) return {"type hors table"};
+    if (d.TypeCourant < core::EntierCourt || d.TypeCourant > core::ReelEtendu)
+        return {"type hors table"};
     const bool entier = core::EstEntier(d);
     const int n = core::Taille(d);
-    const auto ordre = f.Rb_Intel->isChecked() ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
+    const auto ordre =
+        f.Rb_Intel->isChecked() ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
     const QString inactif = " - - - ";
 
     Compare(e, "CB_Type.ItemIndex", QString::number(f.CB_Type->currentIndex()),
@@ -213,7 +216,8 @@ bool Reactive() {
         ++journal.fermetures;
         F().Show();
     }
-    if (QApplication::activeWindow() != &F() && !QApplication::activeModalWidget()) F().activateWindow();
+    if (QApplication::activeWindow() != &F() && !QApplication::activeModalWidget())
+        F().activateWindow();
     return QApplication::activeWindow() == &F() || QTest::qWaitForWindowActive(&F());
 }
 
@@ -235,7 +239,8 @@ bool Joue(const Etape& etape, QString& faute) {
 
     QStringList ecarts = journal.fautes + Ecarts();
     const int taille = std::max(tailleAvant, core::Taille(Donnee));
-    if (!journal.clicTout && !std::equal(avant.begin() + taille, avant.end(), Donnee.Valeur.begin() + taille)) {
+    if (!journal.clicTout &&
+        !std::equal(avant.begin() + taille, avant.end(), Donnee.Valeur.begin() + taille)) {
         ecarts << "octets au-delà de la taille changés";
     }
     if (!enAttente && !journal.saisie && !journal.clicValeur && avant != Donnee.Valeur) {
@@ -245,7 +250,7 @@ bool Joue(const Etape& etape, QString& faute) {
     return ecarts.isEmpty();
 }
 
-// ---- The actions ---------------------------------------------------------------------------
+// The actions, drawn from the seeded generator.
 
 std::mt19937_64 alea;
 
@@ -259,21 +264,28 @@ const T& Un(const QList<T>& liste) {
 QString Lisible(QString texte) {
     if (texte.size() > 40) texte = texte.left(30) + QString("…(%1 car.)").arg(texte.size());
     QString r;
-    for (QChar c : texte) r += c.unicode() < 32 || c.unicode() == 127 ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0')) : QString(c);
+    for (QChar c : texte)
+        r += c.unicode() < 32 || c.unicode() == 127
+                 ? QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'))
+                 : QString(c);
     return r;
 }
 
 // A key as the keyboard gives it: the key code and the text it types.
 Etape Cle(Qt::Key cle, Qt::KeyboardModifiers mod = {}, QString texte = {}, QString libelle = {}) {
     if (libelle.isEmpty()) libelle = QKeySequence(QKeyCombination(mod, cle)).toString();
-    return {libelle, [=] { QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), cle, texte, mod); }};
+    return {libelle, [=] {
+                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), cle, texte, mod);
+            }};
 }
 
 Etape Caractere(QChar c) {
     Qt::Key cle = Qt::Key_unknown;
     const char16_t u = c.unicode();
-    if (u >= 'a' && u <= 'z') cle = Qt::Key(Qt::Key_A + (u - 'a'));
-    else if (u < 0x100 && c.isPrint()) cle = Qt::Key(c.toUpper().unicode());
+    if (u >= 'a' && u <= 'z')
+        cle = Qt::Key(Qt::Key_A + (u - 'a'));
+    else if (u < 0x100 && c.isPrint())
+        cle = Qt::Key(c.toUpper().unicode());
     const Qt::KeyboardModifiers mod = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     return Cle(cle, mod, QString(c), "«" + QString(c) + "»");
 }
@@ -281,12 +293,15 @@ Etape Caractere(QChar c) {
 // A whole surrogate pair in one key event, as an input method sends an emoji.
 Etape Emoji() {
     const QString texte = QString::fromUtf8("\xF0\x9F\x98\x80");
-    return {"«😀»", [=] { QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown, texte, {}); }};
+    return {"«😀»", [=] {
+                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_unknown,
+                                    texte, {});
+            }};
 }
 
 Etape Alt(char lettre) {
-    return Cle(Qt::Key(Qt::Key_A + (lettre - 'A')), Qt::AltModifier, QString(QChar(lettre).toLower()),
-               QString("Alt+%1").arg(lettre));
+    return Cle(Qt::Key(Qt::Key_A + (lettre - 'A')), Qt::AltModifier,
+               QString(QChar(lettre).toLower()), QString("Alt+%1").arg(lettre));
 }
 
 // A click where the control lies, whatever lies there now.
@@ -309,29 +324,33 @@ Etape ClicDroit(const QString& nom) {
 Etape Colle(const QString& texte) {
     return {"colle «" + Lisible(texte) + "»", [texte] {
                 QApplication::clipboard()->setText(texte);
-                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V, QString(QChar(22)),
-                                    Qt::ControlModifier);
+                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V,
+                                    QString(QChar(22)), Qt::ControlModifier);
             }};
 }
 
 // The type list opened by the mouse and an item clicked in it.
 QList<Etape> PiqueALaSouris(int article) {
-    return {{"pression CB_Type",
-             [] { QTest::mousePress(F().CB_Type, Qt::LeftButton, {}, F().CB_Type->rect().center()); }},
-            {QString("clic article %1").arg(article), [article] {
-                 QAbstractItemView* vue = F().CB_Type->view();
-                 if (!vue->isVisible()) return;
-                 const QPoint ou = vue->visualRect(vue->model()->index(article, 0)).center();
-                 QTest::mouseMove(vue->viewport(), ou);
-                 QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ou);
-             }}};
+    return {
+        {"pression CB_Type",
+         [] { QTest::mousePress(F().CB_Type, Qt::LeftButton, {}, F().CB_Type->rect().center()); }},
+        {QString("clic article %1").arg(article), [article] {
+             QAbstractItemView* vue = F().CB_Type->view();
+             if (!vue->isVisible()) return;
+             const QPoint ou = vue->visualRect(vue->model()->index(article, 0)).center();
+             QTest::mouseMove(vue->viewport(), ou);
+             QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, ou);
+         }}};
 }
 
 const QStringList Morceaux = {
-    "0", "1", "7", "9", "12", "255", "65535", "4294967295", "2147483648", "-", "+", " ", ".",
-    ",", "$", "0x", "0X", "x", "E", "e", "E-", "E+", "1e39", "1e309", "1e4933", "1e-400", "3.4E38",
-    "1,7976931348623157E308", "F", "a", "ff", "G", "z", "INF", "NAN", "nan", "--", "+-", "$$",
-    "é", "€", "\u00a0", "\u0661", "1111 0000", "10", "ß", "Ω"};
+    "0",          "1",          "7",     "9",      "12",     "255",    "65535",
+    "4294967295", "2147483648", "-",     "+",      " ",      ".",      ",",
+    "$",          "0x",         "0X",    "x",      "E",      "e",      "E-",
+    "E+",         "1e39",       "1e309", "1e4933", "1e-400", "3.4E38", "1,7976931348623157E308",
+    "F",          "a",          "ff",    "G",      "z",      "INF",    "NAN",
+    "nan",        "--",         "+-",    "$$",     "é",      "€",      "\u00a0",
+    "\u0661",     "1111 0000",  "10",    "ß",      "Ω"};
 
 QString TexteCourt() {
     QString t;
@@ -340,22 +359,27 @@ QString TexteCourt() {
 }
 
 QString TexteLong() {
-    const int taille = static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0, 16.6)(alea)));
+    const int taille =
+        static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0, 16.6)(alea)));
     switch (Entre(0, 5)) {
-    case 0: return QString(taille, QChar(u"0123456789ABCDEF"[Entre(0, 15)]));
-    case 1: return "1e" + QString(taille, '9');
-    case 2: return "0," + QString(taille, '0') + "1";
-    case 3: {
-        QString t;
-        while (t.size() < taille) t += QChar(char16_t(Entre(0, 31)));
-        return t + "12";
-    }
-    case 4: return QString::fromUtf8("\xF0\x9F\x98\x80").repeated(taille / 2 + 1) + "5";
-    default: {
-        QString t;
-        while (t.size() < taille) t += Un(Morceaux);
-        return t;
-    }
+        case 0:
+            return QString(taille, QChar(u"0123456789ABCDEF"[Entre(0, 15)]));
+        case 1:
+            return "1e" + QString(taille, '9');
+        case 2:
+            return "0," + QString(taille, '0') + "1";
+        case 3: {
+            QString t;
+            while (t.size() < taille) t += QChar(char16_t(Entre(0, 31)));
+            return t + "12";
+        }
+        case 4:
+            return QString::fromUtf8("\xF0\x9F\x98\x80").repeated(taille / 2 + 1) + "5";
+        default: {
+            QString t;
+            while (t.size() < taille) t += Un(Morceaux);
+            return t;
+        }
     }
 }
 
@@ -367,14 +391,16 @@ QString Nombre() {
         t += Chance(0.5) ? '.' : ',';
         for (int i = Entre(0, 20); i > 0; --i) t += QChar('0' + Entre(0, 9));
     }
-    if (Chance(0.6)) t += Un(QStringList{"E", "e", "E-", "E+", "e-"}) + QString::number(Entre(0, 5000));
+    if (Chance(0.6))
+        t += Un(QStringList{"E", "e", "E-", "E+", "e-"}) + QString::number(Entre(0, 5000));
     return t;
 }
 
 // Digits of the field's own kind, so that the readers store whole values often.
 QString Chiffres(const QString& alphabet) {
     QString t;
-    for (int i = Entre(1, 24); i > 0; --i) t += alphabet[Entre(0, static_cast<int>(alphabet.size()) - 1)];
+    for (int i = Entre(1, 24); i > 0; --i)
+        t += alphabet[Entre(0, static_cast<int>(alphabet.size()) - 1)];
     return t;
 }
 
@@ -396,20 +422,20 @@ struct Acces {
     const char* champ;
     char accelerateur;  // 0: none
 };
-const QList<Acces> AccesChamps = {
-    {"Ed_NonSigne", 'N'},   {"Ed_Signe", 0},        {"Ed_Signe", 'S'},      {"Ed_Reel", 'R'},
-    {"Ed_Reel", 0},         {"Ed_Hexa", 'H'},       {"Ed_Hexa", 0},         {"Ed_Binaire01", 'B'},
-    {"Ed_Binaire02", 0},    {"Ed_Binaire03", 0},    {"Ed_Binaire04", 0},    {"Ed_Binaire05", 0},
-    {"Ed_Binaire06", 0},    {"Ed_Binaire07", 0},    {"Ed_Binaire08", 0},    {"Ed_Binaire09", 0},
-    {"Ed_Binaire10", 0},    {"Ed_NonSigne", 0}};
+const QList<Acces> AccesChamps = {{"Ed_NonSigne", 'N'}, {"Ed_Signe", 0},       {"Ed_Signe", 'S'},
+                                  {"Ed_Reel", 'R'},     {"Ed_Reel", 0},        {"Ed_Hexa", 'H'},
+                                  {"Ed_Hexa", 0},       {"Ed_Binaire01", 'B'}, {"Ed_Binaire02", 0},
+                                  {"Ed_Binaire03", 0},  {"Ed_Binaire04", 0},   {"Ed_Binaire05", 0},
+                                  {"Ed_Binaire06", 0},  {"Ed_Binaire07", 0},   {"Ed_Binaire08", 0},
+                                  {"Ed_Binaire09", 0},  {"Ed_Binaire10", 0},   {"Ed_NonSigne", 0}};
 
 const QStringList TousLesControles = {
-    "Lb_Reel", "Lb_NonSigne", "Lb_Signe", "Lb_HExa", "Lb_Binaire", "Lb_Taille1", "Lb_Taille",
-    "Lb_Type", "CB_Type", "Ed_NonSigne", "Ed_Signe", "Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini",
-    "Bt_S_Maxi", "Ed_Hexa", "Ed_Binaire01", "Bt_Tout_0", "Bt_Tout_1", "Ed_Binaire02",
-    "Ed_Binaire03", "Ed_Binaire04", "Ed_Binaire05", "Ed_Binaire06", "Ed_Binaire07", "Ed_Binaire08",
-    "Ed_Binaire09", "Ed_Binaire10", "GB_mode", "Rb_Intel", "Rb_Motorola", "Ed_Reel", "Bt_R_Mini",
-    "Bt_R_Maxi"};
+    "Lb_Reel",      "Lb_NonSigne",  "Lb_Signe",     "Lb_HExa",      "Lb_Binaire",   "Lb_Taille1",
+    "Lb_Taille",    "Lb_Type",      "CB_Type",      "Ed_NonSigne",  "Ed_Signe",     "Bt_NS_Mini",
+    "Bt_NS_Maxi",   "Bt_S_Mini",    "Bt_S_Maxi",    "Ed_Hexa",      "Ed_Binaire01", "Bt_Tout_0",
+    "Bt_Tout_1",    "Ed_Binaire02", "Ed_Binaire03", "Ed_Binaire04", "Ed_Binaire05", "Ed_Binaire06",
+    "Ed_Binaire07", "Ed_Binaire08", "Ed_Binaire09", "Ed_Binaire10", "GB_mode",      "Rb_Intel",
+    "Rb_Motorola",  "Ed_Reel",      "Bt_R_Mini",    "Bt_R_Maxi"};
 
 // One action: a few keys and clicks of one intent, drawn from the generator.
 QList<Etape> Action() {
@@ -425,20 +451,25 @@ QList<Etape> Action() {
         const Acces acces = choix.isEmpty() || Chance(0.1) ? Un(AccesChamps) : Un(choix);
         a << (acces.accelerateur && Chance(0.5) ? Alt(acces.accelerateur) : Clic(acces.champ));
         if (Chance(0.15)) a << Cle(Qt::Key_End) << Cle(Qt::Key_Backspace, {}, "\b");
-        if (Chance(0.75)) a << Tape(TextePour(acces.champ));
-        else if (Chance(0.9)) a << Colle(Chance(0.5) ? TextePour(acces.champ) : TexteLong());
-        else a << Emoji();
+        if (Chance(0.75))
+            a << Tape(TextePour(acces.champ));
+        else if (Chance(0.9))
+            a << Colle(Chance(0.5) ? TextePour(acces.champ) : TexteLong());
+        else
+            a << Emoji();
         const int fin = Entre(0, 2);
         if (fin == 0) a << Cle(Qt::Key_Return, {}, "\r");
         if (fin == 1) a << Cle(Qt::Key_Tab, {}, "\t");
     } else if (tirage < 40) {
         for (int i = Entre(1, 3); i > 0; --i) {
-            a << (Chance(0.6) ? Cle(Qt::Key_Tab, {}, "\t") : Cle(Qt::Key_Backtab, Qt::ShiftModifier, {}, "Maj+Tab"));
+            a << (Chance(0.6) ? Cle(Qt::Key_Tab, {}, "\t")
+                              : Cle(Qt::Key_Backtab, Qt::ShiftModifier, {}, "Maj+Tab"));
         }
     } else if (tirage < 52) {
         a << (Chance(0.8) ? Clic(Un(TousLesControles)) : ClicDroit(Un(TousLesControles)));
     } else if (tirage < 62) {
-        static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z', 'U', 'F', 'Z', 'U', 'A', 'X'};
+        static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z',
+                                            'U', 'F', 'Z', 'U', 'A', 'X'};
         a << Alt(Chance(0.01) ? 'Q' : Un(lettres));
     } else if (tirage < 74) {
         // The type: by keys in the closed list, by keys in the opened list, or by the mouse.
@@ -447,35 +478,57 @@ QList<Etape> Action() {
             a << PiqueALaSouris(Entre(0, 8));
         } else {
             a << Alt('T');
-            if (moyen == 1) a << Un(QList<Etape>{Cle(Qt::Key_F4), Cle(Qt::Key_Down, Qt::AltModifier), Cle(Qt::Key_Space, {}, " ")});
+            if (moyen == 1)
+                a << Un(QList<Etape>{Cle(Qt::Key_F4), Cle(Qt::Key_Down, Qt::AltModifier),
+                                     Cle(Qt::Key_Space, {}, " ")});
             static const QList<Etape> touches = {
-                Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Home), Cle(Qt::Key_End),
-                Cle(Qt::Key_PageUp), Cle(Qt::Key_PageDown), Caractere('e'), Caractere('r'),
-                Caractere('-'), Cle(Qt::Key_Left), Cle(Qt::Key_Right)};
+                Cle(Qt::Key_Up),     Cle(Qt::Key_Down),     Cle(Qt::Key_Home), Cle(Qt::Key_End),
+                Cle(Qt::Key_PageUp), Cle(Qt::Key_PageDown), Caractere('e'),    Caractere('r'),
+                Caractere('-'),      Cle(Qt::Key_Left),     Cle(Qt::Key_Right)};
             for (int i = Entre(1, 4); i > 0; --i) a << Un(touches);
-            if (moyen == 1) a << (Chance(0.7) ? Cle(Qt::Key_Return, {}, "\r") : Cle(Qt::Key_Escape, {}, "\x1b"));
+            if (moyen == 1)
+                a << (Chance(0.7) ? Cle(Qt::Key_Return, {}, "\r")
+                                  : Cle(Qt::Key_Escape, {}, "\x1b"));
         }
     } else if (tirage < 80) {
         if (Chance(0.5)) {
             a << Clic(Chance(0.5) ? "Rb_Intel" : "Rb_Motorola");
         } else {
             a << Alt('F');
-            for (int i = Entre(1, 3); i > 0; --i) a << Un(QList<Etape>{Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Left), Cle(Qt::Key_Right)});
+            for (int i = Entre(1, 3); i > 0; --i)
+                a << Un(QList<Etape>{Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Left),
+                                     Cle(Qt::Key_Right)});
         }
     } else if (tirage < 92) {
         // A key to whatever has the focus.
         static const QList<Etape> touches = {
-            Cle(Qt::Key_Return, {}, "\r"), Cle(Qt::Key_Enter, Qt::KeypadModifier, "\r"),
-            Cle(Qt::Key_Escape, {}, "\x1b"), Cle(Qt::Key_Space, {}, " "), Cle(Qt::Key_Left),
-            Cle(Qt::Key_Right), Cle(Qt::Key_Up), Cle(Qt::Key_Down), Cle(Qt::Key_Home),
-            Cle(Qt::Key_End), Cle(Qt::Key_Delete, {}, "\x7f"), Cle(Qt::Key_Backspace, {}, "\b"),
+            Cle(Qt::Key_Return, {}, "\r"),
+            Cle(Qt::Key_Enter, Qt::KeypadModifier, "\r"),
+            Cle(Qt::Key_Escape, {}, "\x1b"),
+            Cle(Qt::Key_Space, {}, " "),
+            Cle(Qt::Key_Left),
+            Cle(Qt::Key_Right),
+            Cle(Qt::Key_Up),
+            Cle(Qt::Key_Down),
+            Cle(Qt::Key_Home),
+            Cle(Qt::Key_End),
+            Cle(Qt::Key_Delete, {}, "\x7f"),
+            Cle(Qt::Key_Backspace, {}, "\b"),
             Cle(Qt::Key_Z, Qt::ControlModifier, "\x1a"),
             Cle(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a"),
-            Cle(Qt::Key_A, Qt::ControlModifier, "\x01"), Cle(Qt::Key_X, Qt::ControlModifier, "\x18"),
-            Cle(Qt::Key_V, Qt::ControlModifier, "\x16"), Cle(Qt::Key_Home, Qt::ShiftModifier),
-            Cle(Qt::Key_Left, Qt::ShiftModifier), Cle(Qt::Key_Backspace, Qt::ControlModifier),
-            Cle(Qt::Key_Down), Cle(Qt::Key_Return, {}, "\r"), Caractere('z'), Caractere('u'),
-            Caractere('t'), Caractere('f'), Caractere('1')};
+            Cle(Qt::Key_A, Qt::ControlModifier, "\x01"),
+            Cle(Qt::Key_X, Qt::ControlModifier, "\x18"),
+            Cle(Qt::Key_V, Qt::ControlModifier, "\x16"),
+            Cle(Qt::Key_Home, Qt::ShiftModifier),
+            Cle(Qt::Key_Left, Qt::ShiftModifier),
+            Cle(Qt::Key_Backspace, Qt::ControlModifier),
+            Cle(Qt::Key_Down),
+            Cle(Qt::Key_Return, {}, "\r"),
+            Caractere('z'),
+            Caractere('u'),
+            Caractere('t'),
+            Caractere('f'),
+            Caractere('1')};
         for (int i = Entre(1, 2); i > 0; --i) a << Un(touches);
     } else if (tirage < 99) {
         static const QStringList boutons = {"Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini", "Bt_S_Maxi",
@@ -519,7 +572,8 @@ int main(int argc, char** argv) {
     alea.seed(graine);
     core::SeparateurDecimal = graine % 2 ? ',' : '.';
     TFrm_Main& f = F();
-    for (TButton* b : {f.Bt_NS_Mini, f.Bt_NS_Maxi, f.Bt_S_Mini, f.Bt_S_Maxi, f.Bt_R_Mini, f.Bt_R_Maxi}) {
+    for (TButton* b :
+         {f.Bt_NS_Mini, f.Bt_NS_Maxi, f.Bt_S_Mini, f.Bt_S_Maxi, f.Bt_R_Mini, f.Bt_R_Maxi}) {
         Observe(b, false);
     }
     Observe(f.Bt_Tout_0, true);
@@ -536,37 +590,45 @@ int main(int argc, char** argv) {
     for (long i = 0; i < actions; ++i) {
         // Most errors are collected; some go through the real error box.
         const bool boiteReelle = Chance(0.15);
-        plateforme::Application->OnException =
-            boiteReelle ? plateforme::TExceptionEvent() : plateforme::TExceptionEvent(EnregistreErreur);
+        plateforme::Application->OnException = boiteReelle
+                                                   ? plateforme::TExceptionEvent()
+                                                   : plateforme::TExceptionEvent(EnregistreErreur);
         if (boiteReelle) fermeBoites.start(20);
         const QList<Etape> action = Action();
         QStringList libelles;
         for (const Etape& e : action) libelles << e.libelle;
-        recentes << QString("%1%2: %3").arg(i).arg(boiteReelle ? " (boîte)" : "").arg(libelles.join(", "));
+        recentes << QString("%1%2: %3")
+                        .arg(i)
+                        .arg(boiteReelle ? " (boîte)" : "")
+                        .arg(libelles.join(", "));
         if (recentes.size() > 60) recentes.removeFirst();
         for (int j = 0; j < action.size(); ++j) {
             QString faute;
             ++evenements;
             if (!Joue(action[j], faute)) {
-                std::fprintf(stderr, "ÉCHEC graine %llu, action %ld, étape %d («%s»):\n  %s\n"
-                             "rejouer: make storm SEED=%llu ACTIONS=%ld\nactions menant là:\n  %s\n",
-                             static_cast<unsigned long long>(graine), i, j, qPrintable(action[j].libelle),
-                             qPrintable(faute), static_cast<unsigned long long>(graine), i + 1,
-                             qPrintable(recentes.join("\n  ")));
+                std::fprintf(
+                    stderr,
+                    "ÉCHEC graine %llu, action %ld, étape %d («%s»):\n  %s\n"
+                    "rejouer: make storm SEED=%llu ACTIONS=%ld\nactions menant là:\n  %s\n",
+                    static_cast<unsigned long long>(graine), i, j, qPrintable(action[j].libelle),
+                    qPrintable(faute), static_cast<unsigned long long>(graine), i + 1,
+                    qPrintable(recentes.join("\n  ")));
                 return 1;
             }
             if (trace) {
                 QWidget* focus = QApplication::focusWidget();
-                std::printf("%ld.%d %s -> type %d, %s, focus %s\n", i, j, qPrintable(action[j].libelle),
-                            Donnee.TypeCourant, core::HexaSaisie(Donnee).c_str(),
+                std::printf("%ld.%d %s -> type %d, %s, focus %s\n", i, j,
+                            qPrintable(action[j].libelle), Donnee.TypeCourant,
+                            core::HexaSaisie(Donnee).c_str(),
                             focus ? qPrintable(focus->objectName()) : "-");
             }
         }
         fermeBoites.stop();
     }
-    std::printf("graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
-                "invalides, %ld boîtes, %ld fermetures\n",
-                static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
-                journal.operationsInvalides, journal.boites, journal.fermetures);
+    std::printf(
+        "graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
+        "invalides, %ld boîtes, %ld fermetures\n",
+        static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
+        journal.operationsInvalides, journal.boites, journal.fermetures);
     return 0;
 }
