@@ -9,11 +9,18 @@ namespace {
 const QString Inactif = QStringLiteral(" - - - ");
 
 // Only a to z: the names compared are ASCII, and other letters keep their case.
-QString MajusculesAscii(QString nom) {
-    for (QChar& c : nom) {
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+char16_t MajusculeAscii(QChar c) {
+    return c >= u'a' && c <= u'z' ? c.unicode() - (u'a' - u'A') : c.unicode();
+}
+
+// Compared in place: the refresh looks up ten boxes among 35 names, and upper-cased copies of
+// the names cost it more than all its other work outside Qt.
+bool MemeNom(QStringView a, QStringView b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (MajusculeAscii(a[i]) != MajusculeAscii(b[i])) return false;
     }
-    return nom;
+    return true;
 }
 
 void EcritReel(const QString& texte) {
@@ -35,10 +42,9 @@ core::OrdreOctets OrdreChoisi() {
 }
 
 plateforme::TComponent* ChercheComposant(const QString& nom) {
-    const QString cherche = MajusculesAscii(nom);
     for (int i = 0; i < Frm_Main->ComponentCount(); ++i) {
         plateforme::TComponent* composant = Frm_Main->Components(i);
-        if (MajusculesAscii(composant->Name()) == cherche) return composant;
+        if (MemeNom(composant->Name(), nom)) return composant;
     }
     return nullptr;
 }

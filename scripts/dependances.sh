@@ -10,6 +10,7 @@ paquets=(
   libmpfr-dev libgmp-dev
   qt6-base-dev qt6-translations-l10n
   xvfb xauth
+  libxcb1-dev libxcb-damage0-dev time valgrind
   librsvg2-bin file dpkg-dev appstream desktop-file-utils man-db xdotool
 )
 
