@@ -234,6 +234,14 @@ bool Joue(const Etape& etape, QString& faute) {
     journal.saisie = journal.clicValeur = journal.clicTout = false;
     journal.fautes.clear();
 
+    // Letters typed into the type list search its items; Qt adds a letter that follows the
+    // previous one within the same millisecond to the search. Each step starts a new search, as
+    // after a pause, so that a replay does not depend on the machine's speed.
+    QAbstractItemView* liste = F().CB_Type->view();
+    const QModelIndex article = liste->currentIndex();
+    liste->keyboardSearch({});
+    liste->setCurrentIndex(article);
+
     etape.joue();
     QCoreApplication::processEvents();
 
@@ -245,6 +253,14 @@ bool Joue(const Etape& etape, QString& faute) {
     }
     if (!enAttente && !journal.saisie && !journal.clicValeur && avant != Donnee.Valeur) {
         ecarts << "octets changés sans saisie ni bouton";
+    }
+    if (!ecarts.isEmpty()) {
+        const auto nom = [](QWidget* w) {
+            return w ? w->metaObject()->className() + QString(" ") + w->objectName() : QString("-");
+        };
+        ecarts << "focus " + nom(QApplication::focusWidget()) + ", popup " +
+                      nom(QApplication::activePopupWidget()) + ", fenêtre active " +
+                      nom(QApplication::activeWindow());
     }
     faute = ecarts.join("\n  ");
     return ecarts.isEmpty();
@@ -442,13 +458,9 @@ QList<Etape> Action() {
     QList<Etape> a;
     const int tirage = Entre(0, 99);
     if (tirage < 30) {
-        // Into a field, usable ones most often, then text typed or pasted, then maybe leave.
-        QList<Acces> choix;
-        for (const Acces& acces : AccesChamps) {
-            QWidget* c = Controle(acces.champ);
-            if (c->isEnabled() && c->isVisibleTo(&F())) choix << acces;
-        }
-        const Acces acces = choix.isEmpty() || Chance(0.1) ? Un(AccesChamps) : Un(choix);
+        // Into a field (a disabled or hidden one takes nothing), then text typed or pasted, then
+        // maybe leave. What is drawn never depends on the window, so a seed replays the same.
+        const Acces acces = Un(AccesChamps);
         a << (acces.accelerateur && Chance(0.5) ? Alt(acces.accelerateur) : Clic(acces.champ));
         if (Chance(0.15)) a << Cle(Qt::Key_End) << Cle(Qt::Key_Backspace, {}, "\b");
         if (Chance(0.75))
@@ -559,9 +571,6 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     const std::uint64_t graine = args.size() > 1 ? args[1].toULongLong() : GraineCourte;
     const long actions = args.size() > 2 ? args[2].toLong() : ActionsCourtes;
-    // Letters typed into the type list each start a new search, so that a replay does not
-    // depend on the speed of the machine.
-    QApplication::setKeyboardInputInterval(0);
     // Quitter hides the window; the storm shows it again and goes on.
     QApplication::setQuitOnLastWindowClosed(false);
 
