@@ -1,6 +1,7 @@
 // The window as it is built: every control in the order the window owns them (the order the
 // refresh's lookup by name scans), at its place in pixels at 96 dpi, with its text, tab
 // position, accelerator and handlers. Qt scales these pixels on denser screens.
+#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
@@ -41,6 +42,22 @@ TEdit* BoiteBinaire(TFrm_Main& f, int k) {
 
 const QString ValeurMinimum = QStringLiteral("Valeur minimum");
 const QString ValeurMaximum = QStringLiteral("Valeur maximum");
+
+// Qt lays out every new edit field once in the application's font before it takes its
+// window's: built under the window's font, the controls make the start-up load one font
+// instead of two (a twentieth of its instructions). The error box keeps the application's font.
+class PoliceDeConstruction {
+public:
+    explicit PoliceDeConstruction(const QFont& police) : application_(QApplication::font()) {
+        QApplication::setFont(police);
+    }
+    ~PoliceDeConstruction() { QApplication::setFont(application_); }
+    PoliceDeConstruction(const PoliceDeConstruction&) = delete;
+    PoliceDeConstruction& operator=(const PoliceDeConstruction&) = delete;
+
+private:
+    const QFont application_;
+};
 }  // namespace
 
 TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
@@ -56,6 +73,7 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     police.setPointSize(8);
     police.setStretch(QFont::SemiCondensed);
     setFont(police);
+    const PoliceDeConstruction construction(police);
 
     Lb_Reel = Etiquette(*this, "Lb_Reel", 7, 216, QStringLiteral("&Réel : "));
     Lb_NonSigne = Etiquette(*this, "Lb_NonSigne", 7, 56, QStringLiteral("&Non signé : "));
