@@ -49,7 +49,7 @@ struct Journal {
     bool clicTout = false;    // one of the all-bits buttons ran
     // The text an overflow left in the real field, as the user typed it.
     std::optional<QString> texteDeborde;
-    long debordements = 0, operationsInvalides = 0, boites = 0, fermetures = 0;
+    long debordements = 0, operationsInvalides = 0, boites = 0, quitter = 0;
 } journal;
 
 TFrm_Main& F() { return *Frm_Main; }
@@ -138,7 +138,7 @@ void FermeLaBoite() {
     boite->defaultButton()->click();
 }
 
-// The window's focus, also while the window is inactive (an error box) or closed (Quitter).
+// The window's focus, also while the window is inactive (after an error box).
 bool AuFocus(const QWidget& controle) { return F().focusWidget() == &controle; }
 // A field is being edited while it has the focus and holds the user's own text.
 bool EnCours(const TEdit& champ) { return AuFocus(champ) && champ.isModified(); }
@@ -210,21 +210,19 @@ QStringList Ecarts() {
     return e;
 }
 
-// The window may have been closed (Quitter, Alt+Q): it is shown again, the state kept.
+// An error box leaves no window active; the window system gives the activation back later.
 bool Reactive() {
-    if (!F().isVisible()) {
-        ++journal.fermetures;
-        F().Show();
-    }
-    if (QApplication::activeWindow() != &F() && !QApplication::activeModalWidget())
+    if (!F().isVisible()) return false;
+    if (QApplication::activeWindow() != &F() && !QApplication::activeModalWidget()) {
         F().activateWindow();
+    }
     return QApplication::activeWindow() == &F() || QTest::qWaitForWindowActive(&F());
 }
 
 // One key or click, then every check.
 bool Joue(const Etape& etape, QString& faute) {
     if (!Reactive()) {
-        faute = "la fenêtre ne redevient pas active";
+        faute = "la fenêtre est fermée ou ne redevient pas active";
         return false;
     }
     const core::Octets avant = Donnee.Valeur;
@@ -482,7 +480,7 @@ QList<Etape> Action() {
     } else if (tirage < 62) {
         static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z',
                                             'U', 'F', 'Z', 'U', 'A', 'X'};
-        a << Alt(Chance(0.01) ? 'Q' : Un(lettres));
+        a << Alt(Chance(0.02) ? 'Q' : Un(lettres));
     } else if (tirage < 74) {
         // The type: by keys in the closed list, by keys in the opened list, or by the mouse.
         const int moyen = Entre(0, 2);
@@ -542,12 +540,11 @@ QList<Etape> Action() {
             Caractere('f'),
             Caractere('1')};
         for (int i = Entre(1, 2); i > 0; --i) a << Un(touches);
-    } else if (tirage < 99) {
-        static const QStringList boutons = {"Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini", "Bt_S_Maxi",
-                                            "Bt_R_Mini",  "Bt_R_Maxi",  "Bt_Tout_0", "Bt_Tout_1"};
-        a << Clic(Un(boutons));
     } else {
-        a << Clic("Bt_Quitter");
+        static const QStringList boutons = {"Bt_NS_Mini", "Bt_NS_Maxi", "Bt_S_Mini",
+                                            "Bt_S_Maxi",  "Bt_R_Mini",  "Bt_R_Maxi",
+                                            "Bt_Tout_0",  "Bt_Tout_1",  "Bt_Quitter"};
+        a << Clic(Un(boutons));
     }
     return a;
 }
@@ -571,8 +568,6 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     const std::uint64_t graine = args.size() > 1 ? args[1].toULongLong() : GraineCourte;
     const long actions = args.size() > 2 ? args[2].toLong() : ActionsCourtes;
-    // Quitter hides the window; the storm shows it again and goes on.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     if (!essai::DemarreLaFenetre() || !essai::RemetAuDepart()) {
         std::fprintf(stderr, "la fenêtre ne démarre pas\n");
@@ -587,6 +582,8 @@ int main(int argc, char** argv) {
     }
     Observe(f.Bt_Tout_0, true);
     Observe(f.Bt_Tout_1, true);
+    // Quitter ends the program (its own tests show it); here it is counted and the storm goes on.
+    f.Bt_Quitter->OnClick = [](plateforme::TObject*) { ++journal.quitter; };
     for (TEdit* champ : Champs()) {
         QObject::connect(champ, &QLineEdit::textEdited, [] { journal.saisie = true; });
     }
@@ -636,8 +633,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
-        "invalides, %ld boîtes, %ld fermetures\n",
+        "invalides, %ld boîtes, %ld Quitter\n",
         static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
-        journal.operationsInvalides, journal.boites, journal.fermetures);
+        journal.operationsInvalides, journal.boites, journal.quitter);
     return 0;
 }
