@@ -3,20 +3,23 @@
  * and waits for the program to end.
  *
  *   attend_fenetre PROGRAMME [ARGUMENTS...]
- *   prints "MAPPED_MS PAINTED_MS" on one line; exits with the program's status.
+ *   prints "MAPPED_MS PAINTED_MS CPU_MS" on one line once the program has ended, CPU_MS being the
+ *   processor time the program and the processes it waited for used, from start to end;
+ *   exits with the program's status.
  *
  * "Painted" is taken from the X server itself, through the DAMAGE extension: the first moment
  * the damage on the mapped window covers all of it, which is when the program has put its
  * first full frame there. Without a window manager the program's top-level window is a child
  * of the root window, so watching the root's substructure sees it created and mapped; a damage
  * object is attached to every window created there, before the program can map or draw it. */
-#define _POSIX_C_SOURCE 200809L
+#define _DEFAULT_SOURCE
 
 #include <errno.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -135,13 +138,15 @@ int main(int argc, char** argv) {
         fprintf(stderr, "la fenêtre n'a pas été peinte\n");
         Abandonne(0);
     }
-    printf("%.1f %.1f\n", carte, peinte);
-    fflush(stdout);
 
     Ferme(x, montree);
     int statut = 0;
-    while (waitpid(programme, &statut, 0) < 0 && errno == EINTR) {
+    struct rusage usage;
+    while (wait4(programme, &statut, 0, &usage) < 0 && errno == EINTR) {
     }
     xcb_disconnect(x);
+    const double processeur = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    printf("%.1f %.1f %.1f\n", carte, peinte, processeur);
     return WIFEXITED(statut) ? WEXITSTATUS(statut) : 3;
 }

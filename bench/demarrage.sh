@@ -3,18 +3,21 @@
 # in one X server of their own: the two are started alternately, in the order AB then BA so
 # that a drift of the machine's load weighs on both alike, after a warm-up of each.
 #
-#   bench/demarrage.sh [ROUNDS]     (10 by default; the build folder is $BUILD, build/default)
+#   bench/demarrage.sh [ROUNDS]        (10 by default)
+#   bench/demarrage.sh --instructions  each once under valgrind's callgrind
+#
+# The build folder is $BUILD, build/default by default.
 #
 # For each window: the median time from process start to the window mapped and fully painted
-# (the X client attend_fenetre watches the server for it), the median CPU time the process
-# spent until it was closed right after that paint, and the median peak resident memory
-# (/usr/bin/time), then the ratios Octets / bare. Nothing here runs under nice: the machine's
-# load average is printed before and after, since wall-clock times move with it.
+# (the X client attend_fenetre watches the server for it) and the fastest of those, the median
+# processor time of the process until it ended (closed right after that paint), and the median
+# peak resident memory (/usr/bin/time), then the ratios Octets / bare. Nothing here runs under
+# nice; wall-clock times follow the machine's load, whose average is printed before and after.
+# The instruction counts do not: they are the figures to compare a change by.
 set -euo pipefail
 
 racine=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$racine/build/default}
-tours=${1:-10}
 
 # The whole run in one Xvfb of its own, without a window manager.
 if [ -z "${OCTETS_DEMARRAGE_XVFB:-}" ]; then
@@ -31,24 +34,42 @@ done
 mesures=$(mktemp -d)
 trap 'rm -rf "$mesures"' EXIT
 
-# One start: "<ms to mapped> <ms to painted> <CPU seconds> <peak RSS KiB>" appended to $2.
-demarre() {
-  local programme=$1 sortie=$2 temps
-  temps=$(mktemp -p "$mesures")
-  local vue
-  vue=$("$client" /usr/bin/time -f '%U %S %M' -o "$temps" "$programme")
-  read -r utilisateur systeme rss < <(tail -n 1 "$temps")
-  echo "$vue $(awk -v u="$utilisateur" -v s="$systeme" 'BEGIN { printf "%.2f", u + s }') $rss" >>"$sortie"
-}
-
-mediane() {  # column $1 of file $2
-  cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 echo "Machine : $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cœurs"
 echo "Date : $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Charge avant : $(uptime | sed 's/.*load average: //')"
+
+if [ "${1:-}" = "--instructions" ]; then
+  # Instructions from process start to the end, the window closed once painted. Qt forks a
+  # short-lived child on start (the D-Bus launcher): the program is the largest count.
+  instructions() {
+    "$client" valgrind --tool=callgrind --callgrind-out-file="$mesures/$1.%p" "$2" >/dev/null 2>&1
+    cat "$mesures/$1".* | sed -n 's/^summary: //p' | sort -n | tail -n 1
+  }
+  a=$(instructions octets "$octets")
+  b=$(instructions nue "$nue")
+  echo "Charge après : $(uptime | sed 's/.*load average: //')"
+  printf 'instructions : octets %s, nue %s, Octets / nue %s\n' "$a" "$b" "$(ratio "$a" "$b")"
+  exit 0
+fi
+
+tours=${1:-10}
+
+# One start: "<ms to mapped> <ms to painted> <CPU ms> <peak RSS KiB>" appended to $2.
+demarre() {
+  local temps vue
+  temps=$(mktemp -p "$mesures")
+  vue=$("$client" /usr/bin/time -f '%M' -o "$temps" "$1")
+  echo "$vue $(tail -n 1 "$temps")" >>"$2"
+}
+
+# Median of column $1 of file $2.
+mediane() {
+  cut -d' ' -f"$1" "$2" | sort -n | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+minimum() { cut -d' ' -f"$1" "$2" | sort -n | head -n 1; }
 
 # Warm-up: the shared libraries, fonts and caches in memory for both.
 for _ in 1 2; do
@@ -66,13 +87,15 @@ for ((tour = 1; tour <= tours; tour++)); do
 done
 
 echo "Charge après : $(uptime | sed 's/.*load average: //')"
-echo "Médianes de $tours démarrages chacun :"
-printf '%-10s %12s %12s %10s %14s\n' fenêtre "mappée (ms)" "peinte (ms)" "CPU (s)" "RSS max (KiB)"
+echo "Médianes de $tours démarrages chacun (et le plus rapide) :"
+printf '%-8s %12s %12s %14s %10s %14s\n' fenêtre "mappée (ms)" "peinte (ms)" "(plus rapide)" "CPU (ms)" "RSS max (KiB)"
 for nom in octets nue; do
-  printf '%-10s %12s %12s %10s %14s\n' "$nom" "$(mediane 1 "$mesures/$nom")" \
-    "$(mediane 2 "$mesures/$nom")" "$(mediane 3 "$mesures/$nom")" "$(mediane 4 "$mesures/$nom")"
+  printf '%-8s %12s %12s %14s %10s %14s\n' "$nom" "$(mediane 1 "$mesures/$nom")" \
+    "$(mediane 2 "$mesures/$nom")" "$(minimum 2 "$mesures/$nom")" \
+    "$(mediane 3 "$mesures/$nom")" "$(mediane 4 "$mesures/$nom")"
 done
-printf 'Octets / nue : peinte %s, CPU %s, RSS %s\n' \
-  "$(awk -v a="$(mediane 2 "$mesures/octets")" -v b="$(mediane 2 "$mesures/nue")" 'BEGIN { printf "%.3f", a / b }')" \
-  "$(awk -v a="$(mediane 3 "$mesures/octets")" -v b="$(mediane 3 "$mesures/nue")" 'BEGIN { printf "%.3f", a / b }')" \
-  "$(awk -v a="$(mediane 4 "$mesures/octets")" -v b="$(mediane 4 "$mesures/nue")" 'BEGIN { printf "%.3f", a / b }')"
+printf 'Octets / nue : peinte %s (plus rapide %s), CPU %s, RSS %s\n' \
+  "$(ratio "$(mediane 2 "$mesures/octets")" "$(mediane 2 "$mesures/nue")")" \
+  "$(ratio "$(minimum 2 "$mesures/octets")" "$(minimum 2 "$mesures/nue")")" \
+  "$(ratio "$(mediane 3 "$mesures/octets")" "$(mediane 3 "$mesures/nue")")" \
+  "$(ratio "$(mediane 4 "$mesures/octets")" "$(mediane 4 "$mesures/nue")")"
