@@ -140,8 +140,14 @@ void FermeLaBoite() {
 
 // The window's focus, also while the window is inactive (after an error box).
 bool AuFocus(const QWidget& controle) { return F().focusWidget() == &controle; }
+// The field holds a text of the user's: typed, pasted, cut or undone since the program last
+// wrote a different text there (which clears the undo history). Qt's modified flag alone says
+// no after Ctrl+Z went back to the program's text, which is then the user's, read on leaving.
+bool Saisi(const TEdit& champ) {
+    return champ.isModified() || champ.isUndoAvailable() || champ.isRedoAvailable();
+}
 // A field is being edited while it has the focus and holds the user's own text.
-bool EnCours(const TEdit& champ) { return AuFocus(champ) && champ.isModified(); }
+bool EnCours(const TEdit& champ) { return AuFocus(champ) && Saisi(champ); }
 
 int ArticleDuType(int code) { return code <= core::EntierLong ? code : code + 1; }
 
@@ -191,7 +197,7 @@ QStringList Ecarts() {
     }
     if (!AuFocus(*f.Ed_Hexa)) {
         Compare(e, "Ed_Hexa", f.Ed_Hexa->text(), Texte(core::HexaAffichage(d, ordre)));
-    } else if (!f.Ed_Hexa->isModified()) {
+    } else if (!Saisi(*f.Ed_Hexa)) {
         // Entered, or Enter pressed: the edit form, highest byte first.
         Compare(e, "Ed_Hexa (saisie)", f.Ed_Hexa->text(), Texte(core::HexaSaisie(d)));
     }
@@ -228,7 +234,7 @@ bool Joue(const Etape& etape, QString& faute) {
     const core::Octets avant = Donnee.Valeur;
     const int tailleAvant = core::Taille(Donnee);
     auto* focusAvant = dynamic_cast<TEdit*>(F().focusWidget());
-    const bool enAttente = focusAvant && focusAvant->isModified();
+    const bool enAttente = focusAvant && Saisi(*focusAvant);
     journal.saisie = journal.clicValeur = journal.clicTout = false;
     journal.fautes.clear();
 
