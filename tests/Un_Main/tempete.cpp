@@ -210,8 +210,12 @@ QStringList Ecarts() {
         }
     }
     Compare(e, "Lb_Taille", f.Lb_Taille->text(), Texte(core::TexteTaille(d)));
-    if (QWidget* focus = QApplication::focusWidget()) {
-        if (!focus->isEnabled() || !focus->isVisible()) e << "focus sur " + focus->objectName();
+    // Once a popup has closed, the window system gives the activation back a little later; until
+    // then Qt still names the popup's list as the focus.
+    QWidget* focus = F().focusWidget();
+    if (QApplication::activeWindow() == &F() && focus &&
+        (!focus->isEnabled() || !focus->isVisible())) {
+        e << "focus sur " + focus->objectName();
     }
     return e;
 }
