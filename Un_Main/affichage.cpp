@@ -87,12 +87,16 @@ void AfficheValeur() {
     }
 
     const core::OrdreOctets ordre = OrdreChoisi();
-    f.Ed_Hexa->SetText(Texte(core::HexaAffichage(Donnee, ordre)));
     const int n = core::Taille(Donnee);
     for (int k = 1; k <= 10; ++k) {
         TEdit& boite = BoiteBinaire(k);
         if (k <= n) {
             const std::uint8_t b = Donnee.Valeur[core::IndexOctet(Donnee, ordre, k) - 1];
+            // Built group by group in the field: with two bytes or more it is always rewritten,
+            // so that after Alt+Z or Alt+U in the focused field the caret stands at the start
+            // with nothing selected, even when the bytes shown did not change.
+            const QString groupe = Texte(core::EnHexa(b, 2));
+            f.Ed_Hexa->SetText(k == 1 ? groupe : f.Ed_Hexa->Text() + u' ' + groupe);
             boite.SetText(Texte(core::BinaireOctet(b)));
         }
         boite.SetVisible(k <= n);

@@ -115,6 +115,10 @@ private slots:
             << Actions{Choisit(Douze), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1234"), entree, tab}
             << Vues{{"Ed_Hexa", "34 12"}, {"Ed_NonSigne", "4660"}};
 
+        QTest::newRow("Alt+Z dans l'hexa sélectionné: réécrit, caret au début")
+            << Actions{Choisit(Douze), Alt(Qt::Key_H), Alt(Qt::Key_Z), Tape("1")}
+            << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "100 00"}, {"Ed_Hexa.SelStart", "1"}};
+
         // The binary boxes: box k shows display position k.
         QTest::newRow("boîte 01, Entrée garde le caret")
             << Actions{Alt(Qt::Key_B), Tape("10"), entree}
