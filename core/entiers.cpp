@@ -1,17 +1,9 @@
 #include "core/entiers.h"
 
+#include "core/chiffres.h"
+
 namespace core {
 namespace {
-
-// Value of a hexadecimal digit, or -1.
-int ValeurHexa(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 bool EstPrefixeX(char c) { return c == 'x' || c == 'X'; }
 

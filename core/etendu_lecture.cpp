@@ -5,6 +5,7 @@
 
 #include <gmp.h>
 
+#include "core/chiffres.h"
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/mpfr_etendu.h"
@@ -109,8 +110,6 @@ private:
     std::uint64_t entier_ = 0;
     bool dansMpfr_ = false;
 };
-
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
 // v := v × 10^k rounded once; returns the ternary value. v is a nonzero integer.
 int Echelonne(mpfr_ptr v, std::int64_t k) {

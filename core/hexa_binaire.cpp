@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "core/chiffres.h"
+
 namespace core {
 namespace {
 
 constexpr std::string_view ChiffresHexa = "0123456789ABCDEF";
 
-bool EstChiffreHexa(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
-
 bool EstChiffreBinaire(char c) { return c == '0' || c == '1'; }
-
-int ValeurHexa(char c) {
-    if (c <= '9') return c - '0';
-    return (c & ~0x20) - 'A' + 10;  // upper and lower case alike
-}
 
 // Digits of |v| in base 2^bits, upper case, filled with "0" on the left up to d digits.
 std::string Chiffres(std::int32_t v, int d, unsigned bits) {

@@ -1,0 +1,18 @@
+#pragma once
+// The digits every reader of the core recognises, by character code only: a letter with
+// an accent or a full-width digit is never a digit.
+namespace core {
+
+constexpr bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+// 0..15 for "0".."9", "A".."F" and "a".."f"; -1 for any other character.
+constexpr int ValeurHexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+constexpr bool EstChiffreHexa(char c) { return ValeurHexa(c) >= 0; }
+
+}  // namespace core
