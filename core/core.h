@@ -2,6 +2,7 @@
 // The representation core: the ten-byte value, its number type, and every text the
 // window shows of it, with the readers that turn those texts back into bytes. It knows
 // nothing of windows; the only global is the decimal separator.
+#include "core/anatomie.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
