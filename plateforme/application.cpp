@@ -7,6 +7,7 @@
 #include <clocale>
 #include <stdexcept>
 
+#include "plateforme/accelerateurs.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/evenements.h"
 #include "plateforme/titre.h"
@@ -80,9 +81,16 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::KeyPress &&
-        AltSansAccelerateur(*static_cast<QKeyEvent*>(event))) {
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto& touche = *static_cast<QKeyEvent*>(event);
+        if (AltSansAccelerateur(touche)) {
+            if (touche.modifiers() & Qt::ShiftModifier) {
+                if (const TForm* fenetre = FenetreDe(receiver)) {
+                    DeclencheAccelerateur(*fenetre, touche.key());
+                }
+            }
+            return true;
+        }
     }
     if (event->type() != QEvent::MouseButtonPress) return QApplication::notify(receiver, event);
     // Qt moves the focus before it hands the press to the button. When that focus move shows an

@@ -9,6 +9,9 @@ namespace plateforme {
 
 TComboBox::TComboBox(TWinControl& Parent, const QString& Name)
     : QComboBox(&Parent.Widget()), TWinControl(*this, Parent, Name) {
+    // Qt gives a list the focus on a wheel turn over it before the turn reaches it, so the
+    // field that had the focus would be left (and read) by a gesture meant for scrolling.
+    setFocusPolicy(Qt::StrongFocus);
     // The program's own writes are silenced (SetItems, SetItemIndex): what remains is the user.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) evenements::Declenche(this, OnChange);
@@ -35,7 +38,7 @@ void TComboBox::SetItemIndex(int Value) {
 }
 
 void TComboBox::wheelEvent(QWheelEvent* event) {
-    // Qt lets the wheel change a list that does not have the focus.
+    // Without the focus the turn is not the list's: it changes nothing.
     if (hasFocus()) {
         QComboBox::wheelEvent(event);
     } else {

@@ -5,7 +5,8 @@
 // the state after SetItems. SetItemIndex runs no event, whether or not the index changes.
 // OnChange runs once each time the user changes the selection (mouse pick in the opened list,
 // arrow keys, a typed letter, list open or closed), when ItemIndex already holds the new index.
-// The mouse wheel changes nothing while the list does not have the focus.
+// The mouse wheel changes nothing and takes no focus while the list does not have the focus;
+// over the focused list it steps the selection as the arrow keys do.
 #include <QComboBox>
 #include <QStringList>
 

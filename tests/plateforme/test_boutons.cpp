@@ -71,6 +71,11 @@ private slots:
         QTest::addColumn<QString>("focus");
         const QStringList clic{"Bt_Zero.OnClick"};
         QTest::newRow("Alt+Z depuis un champ") << "Ed_Alpha" << "" << Touche(Qt::Key_Z, Qt::AltModifier) << clic << "Ed_Alpha";
+        QTest::newRow("Alt+Maj+Z depuis un champ") << "Ed_Alpha" << "" << Touche(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier) << clic << "Ed_Alpha";
+        // With Caps Lock on, Shift gives the lower-case letter.
+        QTest::newRow("Alt+Maj+z, verrouillage des majuscules") << "Ed_Alpha" << "" << Action([](FenetreEssai& f) { QTest::keyClick(f.Ed_Alpha, 'z', Qt::AltModifier | Qt::ShiftModifier); }) << clic << "Ed_Alpha";
+        QTest::newRow("Alt+Maj+Z depuis un bouton") << "Bt_Un" << "" << Touche(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier) << clic << "Bt_Un";
+        QTest::newRow("Alt+Maj+Z, bouton désactivé") << "Ed_Alpha" << "Bt_Zero" << Touche(Qt::Key_Z, Qt::AltModifier | Qt::ShiftModifier) << QStringList{} << "Ed_Alpha";
         QTest::newRow("Alt+Z depuis la liste") << "CB_Liste" << "" << Touche(Qt::Key_Z, Qt::AltModifier) << clic << "CB_Liste";
         QTest::newRow("Z seul sur un bouton") << "Bt_Un" << "" << Touche(Qt::Key_Z) << clic << "Bt_Un";
         QTest::newRow("z seul sur un radio") << "Rb_Motorola" << "" << Touche(Qt::Key_Z) << clic << "Rb_Motorola";

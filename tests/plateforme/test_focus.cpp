@@ -25,6 +25,7 @@ private slots:
         QTest::newRow("Tab") << "Ed_Alpha" << Touche(Qt::Key_Tab) << deAVersB;
         QTest::newRow("Maj+Tab") << "Ed_Beta" << Touche(Qt::Key_Backtab, Qt::ShiftModifier) << deBVersA;
         QTest::newRow("accélérateur") << "Ed_Alpha" << Touche(Qt::Key_B, Qt::AltModifier) << deAVersB;
+        QTest::newRow("accélérateur avec Maj") << "Ed_Alpha" << Touche(Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier) << deAVersB;
         QTest::newRow("souris") << "Ed_Beta"
                                 << Action([](FenetreEssai& f) { QTest::mouseClick(f.Ed_Alpha, Qt::LeftButton); })
                                 << deBVersA;

@@ -1,5 +1,6 @@
 // The drop-down list's OnChange, the radio buttons' OnClick, check and tab stop.
 #include <QAbstractItemView>
+#include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
 #include "fenetre_essai.h"
@@ -88,15 +89,32 @@ private slots:
         QCOMPARE(f->CB_Liste->ItemIndex(), 1);
     }
 
+    // A turn of the wheel as the window system delivers it: Qt gives the focus first to a
+    // control that takes it by the wheel, then hands it the turn.
+    static void Molette(TComboBox& liste, int pas) {
+        const QPointF centre = liste.rect().center();
+        QWheelEvent molette(centre, liste.mapToGlobal(centre), {}, {0, -120 * pas}, Qt::NoButton,
+                            {}, Qt::NoScrollPhase, false);
+        // sendEvent would mark it as the program's own; QTest delivers its input the same way.
+        QSpontaneKeyEvent::setSpontaneous(&molette);
+        qApp->notify(&liste, &molette);
+    }
+
     void molletteSansFocus() {
         f->CB_Liste->SetItemIndex(1);
         f->PlaceLeFocus(*f->Ed_Alpha);
-        const QPointF centre = f->CB_Liste->rect().center();
-        QWheelEvent molette(centre, f->CB_Liste->mapToGlobal(centre), {}, {0, -120},
-                            Qt::NoButton, {}, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->CB_Liste, &molette);
+        Molette(*f->CB_Liste, 1);
         QCOMPARE(f->CB_Liste->ItemIndex(), 1);
+        QVERIFY(f->Ed_Alpha->Focused());
         QVERIFY(f->journal.isEmpty());
+    }
+
+    void molletteAvecFocus() {
+        f->CB_Liste->SetItemIndex(1);
+        f->PlaceLeFocus(*f->CB_Liste);
+        Molette(*f->CB_Liste, 1);
+        QCOMPARE(f->CB_Liste->ItemIndex(), 2);
+        QCOMPARE(f->journal, QStringList{"CB_Liste.OnChange 2"});
     }
 
     void radios_data() {

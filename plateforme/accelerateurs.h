@@ -1,0 +1,18 @@
+#pragma once
+// The window's accelerators, run by the layer itself where Qt's shortcut matching does not
+// reach: a letter typed on a button, and Alt with Shift (Qt matches Alt+N only as Alt+N, so
+// Alt+Shift+N, or Alt+N typed with Shift against Caps Lock, would do nothing).
+#include <QObject>
+
+namespace plateforme {
+
+class TForm;
+
+// The window that holds objet (objet itself when it is one); nullptr when none does.
+TForm* FenetreDe(QObject* objet);
+
+// Runs Alt+touche as Qt would: the first visible, enabled control of fenetre, in the window's
+// component order, whose caption marks that letter gets the accelerator. False when none has it.
+bool DeclencheAccelerateur(const TForm& fenetre, int touche);
+
+}  // namespace plateforme
