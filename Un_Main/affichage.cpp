@@ -23,6 +23,23 @@ bool MemeNom(QStringView a, QStringView b) {
     return true;
 }
 
+// How many refreshes are running: the decimal fields' change handlers read nothing meanwhile.
+int profondeur = 0;
+
+struct Rafraichissement {
+    Rafraichissement() { ++profondeur; }
+    ~Rafraichissement() { --profondeur; }
+    Rafraichissement(const Rafraichissement&) = delete;
+    Rafraichissement& operator=(const Rafraichissement&) = delete;
+};
+
+// A new text in the focused field puts its caret at the end, where the user goes on typing.
+void EcritDecimal(TEdit& champ, const QString& texte) {
+    if (champ.Text() == texte) return;
+    champ.SetText(texte);
+    if (champ.Focused()) champ.SetSelStart(static_cast<int>(texte.size()));
+}
+
 void EcritReel(const QString& texte) {
     ReelAffiche = texte;
     Frm_Main->Ed_Reel->SetText(texte);
@@ -41,12 +58,16 @@ core::OrdreOctets OrdreChoisi() {
     return Frm_Main->Rb_Intel->Checked() ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
 }
 
-plateforme::TComponent* ChercheComposant(const QString& nom) {
-    for (int i = 0; i < Frm_Main->ComponentCount(); ++i) {
-        plateforme::TComponent* composant = Frm_Main->Components(i);
+plateforme::TComponent* ChercheComposant(const plateforme::TForm& fenetre, const QString& nom) {
+    for (int i = 0; i < fenetre.ComponentCount(); ++i) {
+        plateforme::TComponent* composant = fenetre.Components(i);
         if (MemeNom(composant->Name(), nom)) return composant;
     }
     return nullptr;
+}
+
+plateforme::TComponent* ChercheComposant(const QString& nom) {
+    return ChercheComposant(*Frm_Main, nom);
 }
 
 void ModeEntier() {
@@ -58,21 +79,24 @@ void ModeEntier() {
 
 void ModeReel() {
     TFrm_Main& f = *Frm_Main;
-    f.Ed_NonSigne->SetText(Inactif);
+    EcritDecimal(*f.Ed_NonSigne, Inactif);
     Active({f.Ed_NonSigne, f.Bt_NS_Mini, f.Bt_NS_Maxi}, false);
-    f.Ed_Signe->SetText(Inactif);
+    EcritDecimal(*f.Ed_Signe, Inactif);
     Active({f.Ed_Signe, f.Bt_S_Mini, f.Bt_S_Maxi}, false);
     Active({f.Ed_Reel, f.Bt_R_Mini, f.Bt_R_Maxi}, true);
 }
 
+bool RafraichissementEnCours() { return profondeur > 0; }
+
 void AfficheValeur() {
     TFrm_Main& f = *Frm_Main;
+    const Rafraichissement enCours;
     // The decimal texts go in before the fields are enabled, so that coming back from a real
-    // type their change handlers see disabled fields and read nothing.
+    // type they are written into disabled fields.
     std::exception_ptr sansTexteReel;
     if (core::EstEntier(Donnee)) {
-        f.Ed_NonSigne->SetText(Texte(core::DecimalNonSigne(Donnee)));
-        f.Ed_Signe->SetText(Texte(core::DecimalSigne(Donnee)));
+        EcritDecimal(*f.Ed_NonSigne, Texte(core::DecimalNonSigne(Donnee)));
+        EcritDecimal(*f.Ed_Signe, Texte(core::DecimalSigne(Donnee)));
         ModeEntier();
     } else {
         QString reel;
@@ -88,15 +112,16 @@ void AfficheValeur() {
 
     const core::OrdreOctets ordre = OrdreChoisi();
     const int n = core::Taille(Donnee);
+    f.Ed_Hexa->SetText(Texte(core::HexaAffichage(Donnee, ordre)));
+    // With two bytes or more the field ends every refresh with the caret at the start and
+    // nothing selected, even when its text stays the same: Alt+Z or Alt+U in the focused field
+    // (or Enter, before the edit form goes back) leave it so. A single byte is written only when
+    // it changes.
+    if (n >= 2) f.Ed_Hexa->SetSelStart(0);
     for (int k = 1; k <= 10; ++k) {
         TEdit& boite = BoiteBinaire(k);
         if (k <= n) {
             const std::uint8_t b = Donnee.Valeur[core::IndexOctet(Donnee, ordre, k) - 1];
-            // Built group by group in the field: with two bytes or more it is always rewritten,
-            // so that after Alt+Z or Alt+U in the focused field the caret stands at the start
-            // with nothing selected, even when the bytes shown did not change.
-            const QString groupe = Texte(core::EnHexa(b, 2));
-            f.Ed_Hexa->SetText(k == 1 ? groupe : f.Ed_Hexa->Text() + u' ' + groupe);
             boite.SetText(Texte(core::BinaireOctet(b)));
         }
         boite.SetVisible(k <= n);

@@ -3,15 +3,19 @@
 #include <QString>
 
 #include "core/etat.h"
-#include "plateforme/composant.h"
+#include "plateforme/forme.h"
 
 // Decimal or real fields by the type's family, the hexadecimal field, the binary boxes of the
-// type's bytes (the others hidden, their texts kept) and the size. Calling it twice changes
-// nothing more than calling it once.
+// type's bytes (the others hidden, their texts kept) and the size, each written once. Calling it
+// twice changes nothing more than calling it once. Its own writes are read by no handler (see
+// RafraichissementEnCours); a decimal field it rewrites while focused has its caret at the end.
 //
 // A value that has no real text (a signalling NaN, an unnormal) still gets every other view,
 // the size and the mode, and an empty real field; then the error goes on to the error box.
 void AfficheValeur();
+
+// True while a refresh writes the views: a change of a field's text then is not the user's.
+bool RafraichissementEnCours();
 
 // Integer mode: the decimal fields and their buttons usable, the real field " - - - " and off.
 void ModeEntier();
@@ -20,6 +24,8 @@ void ModeReel();
 
 // The window's first component with that name, letters a to z compared without case;
 // nullptr when none has it.
+plateforme::TComponent* ChercheComposant(const plateforme::TForm& fenetre, const QString& nom);
+// The same in the main window.
 plateforme::TComponent* ChercheComposant(const QString& nom);
 
 // The byte order the radio buttons choose.

@@ -1,47 +1,77 @@
-// The window as it is built: every control in the order the window owns them (the order the
-// refresh's lookup by name scans), at its place in pixels at 96 dpi, with its text, tab
-// position, accelerator and handlers. Qt scales these pixels on denser screens.
+// The window as it is built: every control of the plan (plan_fenetre.h) in the plan's order, at
+// its place in pixels at 96 dpi, with its text; then the labels' fields, the tab sequence and the
+// handlers. Qt scales these pixels on denser screens.
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 
+#include "Un_Main/affichage.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/icone.h"
-
-using plateforme::taLeftJustify;
-using plateforme::taRightJustify;
+#include "Un_Main/plan_fenetre.h"
 
 namespace {
-TLabel* Etiquette(TFrm_Main& f, const char* nom, int gauche, int haut, const QString& texte) {
-    auto* etiquette = new TLabel(f, nom);
-    etiquette->SetBounds(gauche, haut, 74, 13);
-    etiquette->SetAlignment(taRightJustify);
-    etiquette->SetCaption(texte);
-    return etiquette;
+QString Texte(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-TEdit* Champ(plateforme::TWinControl& parent, const char* nom, int gauche, int haut, int largeur) {
-    auto* champ = new TEdit(parent, nom);
-    champ->SetBounds(gauche, haut, largeur, 21);
-    return champ;
+plateforme::TControl* Construit(TFrm_Main& f, const plan::Controle& plan) {
+    using enum plan::Sorte;
+    auto& parent = plan.parent.empty()
+                       ? static_cast<plateforme::TWinControl&>(f)
+                       : dynamic_cast<plateforme::TWinControl&>(*ChercheComposant(f, Texte(plan.parent)));
+    const QString nom = Texte(plan.nom);
+    const QString texte = Texte(plan.texte);
+    plateforme::TControl* controle = nullptr;
+    switch (plan.sorte) {
+    case EtiquetteDeChamp:
+    case Etiquette: {
+        auto* etiquette = new TLabel(parent, nom);
+        etiquette->SetAlignment(plan.sorte == Etiquette ? plateforme::taLeftJustify
+                                                        : plateforme::taRightJustify);
+        etiquette->SetCaption(texte);
+        controle = etiquette;
+        break;
+    }
+    case Liste: {
+        auto* liste = new TComboBox(parent, nom);
+        QStringList articles;
+        for (std::string_view article : plan::ArticlesDuType) articles << Texte(article);
+        liste->SetItems(articles);
+        liste->setMaxVisibleItems(static_cast<int>(articles.size()));
+        controle = liste;
+        break;
+    }
+    // A field's text is the refresh's to write.
+    case Champ: controle = new TEdit(parent, nom); break;
+    case Bouton: {
+        auto* bouton = new TButton(parent, nom);
+        bouton->SetCaption(texte);
+        controle = bouton;
+        break;
+    }
+    case Groupe: {
+        auto* groupe = new TGroupBox(parent, nom);
+        groupe->SetCaption(texte);
+        controle = groupe;
+        break;
+    }
+    case Radio: {
+        auto* radio = new TRadioButton(parent, nom);
+        radio->SetCaption(texte);
+        controle = radio;
+        break;
+    }
+    }
+    controle->SetBounds(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
+    if (plan.largeurDuTexte) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
+    return controle;
 }
 
-TButton* Bouton(TFrm_Main& f, const char* nom, int gauche, int haut, int largeur,
-                const QString& texte) {
-    auto* bouton = new TButton(f, nom);
-    bouton->SetBounds(gauche, haut, largeur, 25);
-    bouton->SetCaption(texte);
-    return bouton;
+template <typename Classe>
+Classe* Controle(const TFrm_Main& f, const char* nom) {
+    return &dynamic_cast<Classe&>(*ChercheComposant(f, QString::fromLatin1(nom)));
 }
-
-// Boxes 01 to 05 on the upper row, 06 to 10 below, 64 pixels apart.
-TEdit* BoiteBinaire(TFrm_Main& f, int k) {
-    const QString nom = QStringLiteral("Ed_Binaire%1").arg(k, 2, 10, QLatin1Char('0'));
-    return Champ(f, qPrintable(nom), 80 + 64 * ((k - 1) % 5), 320 + 24 * ((k - 1) / 5), 57);
-}
-
-const QString ValeurMinimum = QStringLiteral("Valeur minimum");
-const QString ValeurMaximum = QStringLiteral("Valeur maximum");
 
 // Qt lays out every new edit field once in the application's font before it takes its
 // window's: built under the window's font, the controls make the start-up load one font
@@ -61,8 +91,8 @@ private:
 }  // namespace
 
 TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
-    SetCaption(QStringLiteral("Représentation de données numériques"));
-    SetClientSize(402, 442);
+    SetCaption(Texte(plan::Titre));
+    SetClientSize(plan::LargeurClient, plan::HauteurClient);
     SetIcon(IconeOctets());
     // The layout was drawn for an 8-point sans-serif interface font at 96 dpi; Qt keeps the
     // proportions on other densities since both are in device-independent units. The usual
@@ -75,63 +105,44 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     setFont(police);
     const PoliceDeConstruction construction(police);
 
-    Lb_Reel = Etiquette(*this, "Lb_Reel", 7, 216, QStringLiteral("&Réel : "));
-    Lb_NonSigne = Etiquette(*this, "Lb_NonSigne", 7, 56, QStringLiteral("&Non signé : "));
-    Lb_Signe = Etiquette(*this, "Lb_Signe", 7, 136, QStringLiteral("&Signé : "));
-    Lb_HExa = Etiquette(*this, "Lb_HExa", 7, 296, QStringLiteral("&Hexadécimal : "));
-    Lb_Binaire = Etiquette(*this, "Lb_Binaire", 7, 328, QStringLiteral("&Binaire : "));
-    Lb_Taille1 = new TLabel(*this, "Lb_Taille1");
-    Lb_Taille1->SetBounds(240, 16, 31, 13);
-    Lb_Taille1->SetAlignment(taLeftJustify);
-    Lb_Taille1->SetCaption(QStringLiteral("Taille :"));
-    Lb_Taille1->SetAutoSize(true);
-    Lb_Taille = new TLabel(*this, "Lb_Taille");
-    Lb_Taille->SetBounds(272, 16, 121, 13);
-    Lb_Taille->SetAlignment(taLeftJustify);
-    Lb_Type = Etiquette(*this, "Lb_Type", 7, 16, QStringLiteral("&Type : "));
-
-    CB_Type = new TComboBox(*this, "CB_Type");
-    CB_Type->SetBounds(80, 8, 145, 21);
-    CB_Type->SetItems({"-- ENTIERS --", "entier court", "entier", "entier long", "-- REELS --",
-                       "réel simple précision", "réel", "réel double", "réel étendu"});
-    CB_Type->setMaxVisibleItems(9);
-
-    Ed_NonSigne = Champ(*this, "Ed_NonSigne", 80, 48, 313);
-    Ed_Signe = Champ(*this, "Ed_Signe", 80, 128, 313);
-    Bt_NS_Mini = Bouton(*this, "Bt_NS_Mini", 80, 80, 89, ValeurMinimum);
-    Bt_NS_Maxi = Bouton(*this, "Bt_NS_Maxi", 184, 80, 89, ValeurMaximum);
-    Bt_S_Mini = Bouton(*this, "Bt_S_Mini", 80, 160, 89, ValeurMinimum);
-    Bt_S_Maxi = Bouton(*this, "Bt_S_Maxi", 184, 160, 89, ValeurMaximum);
-    Ed_Hexa = Champ(*this, "Ed_Hexa", 80, 288, 313);
-    Ed_Binaire01 = BoiteBinaire(*this, 1);
-    Bt_Tout_0 = Bouton(*this, "Bt_Tout_0", 80, 376, 89, QStringLiteral("Tout à &Zéro"));
-    Bt_Tout_1 = Bouton(*this, "Bt_Tout_1", 80, 408, 89, QStringLiteral("Tout à &Un"));
-    Ed_Binaire02 = BoiteBinaire(*this, 2);
-    Ed_Binaire03 = BoiteBinaire(*this, 3);
-    Ed_Binaire04 = BoiteBinaire(*this, 4);
-    Ed_Binaire05 = BoiteBinaire(*this, 5);
-    Ed_Binaire06 = BoiteBinaire(*this, 6);
-    Ed_Binaire07 = BoiteBinaire(*this, 7);
-    Ed_Binaire08 = BoiteBinaire(*this, 8);
-    Ed_Binaire09 = BoiteBinaire(*this, 9);
-    Ed_Binaire10 = BoiteBinaire(*this, 10);
-
-    GB_mode = new TGroupBox(*this, "GB_mode");
-    GB_mode->SetBounds(200, 376, 97, 57);
-    GB_mode->SetCaption(QStringLiteral(" &Format "));
-    Rb_Intel = new TRadioButton(*GB_mode, "Rb_Intel");
-    Rb_Intel->SetBounds(8, 16, 81, 17);
-    Rb_Intel->SetCaption(QStringLiteral("Intel"));
-    Rb_Motorola = new TRadioButton(*GB_mode, "Rb_Motorola");
-    Rb_Motorola->SetBounds(8, 32, 81, 17);
-    Rb_Motorola->SetCaption(QStringLiteral("Motorola"));
+    for (const plan::Controle& controle : plan::Controles) Construit(*this, controle);
+    Lb_Type = Controle<TLabel>(*this, "Lb_Type");
+    CB_Type = Controle<TComboBox>(*this, "CB_Type");
+    Lb_Taille1 = Controle<TLabel>(*this, "Lb_Taille1");
+    Lb_Taille = Controle<TLabel>(*this, "Lb_Taille");
+    Lb_NonSigne = Controle<TLabel>(*this, "Lb_NonSigne");
+    Ed_NonSigne = Controle<TEdit>(*this, "Ed_NonSigne");
+    Bt_NS_Mini = Controle<TButton>(*this, "Bt_NS_Mini");
+    Bt_NS_Maxi = Controle<TButton>(*this, "Bt_NS_Maxi");
+    Lb_Signe = Controle<TLabel>(*this, "Lb_Signe");
+    Ed_Signe = Controle<TEdit>(*this, "Ed_Signe");
+    Bt_S_Mini = Controle<TButton>(*this, "Bt_S_Mini");
+    Bt_S_Maxi = Controle<TButton>(*this, "Bt_S_Maxi");
+    Lb_Reel = Controle<TLabel>(*this, "Lb_Reel");
+    Ed_Reel = Controle<TEdit>(*this, "Ed_Reel");
+    Bt_R_Mini = Controle<TButton>(*this, "Bt_R_Mini");
+    Bt_R_Maxi = Controle<TButton>(*this, "Bt_R_Maxi");
+    Lb_HExa = Controle<TLabel>(*this, "Lb_HExa");
+    Ed_Hexa = Controle<TEdit>(*this, "Ed_Hexa");
+    Lb_Binaire = Controle<TLabel>(*this, "Lb_Binaire");
+    Ed_Binaire01 = Controle<TEdit>(*this, "Ed_Binaire01");
+    Ed_Binaire02 = Controle<TEdit>(*this, "Ed_Binaire02");
+    Ed_Binaire03 = Controle<TEdit>(*this, "Ed_Binaire03");
+    Ed_Binaire04 = Controle<TEdit>(*this, "Ed_Binaire04");
+    Ed_Binaire05 = Controle<TEdit>(*this, "Ed_Binaire05");
+    Ed_Binaire06 = Controle<TEdit>(*this, "Ed_Binaire06");
+    Ed_Binaire07 = Controle<TEdit>(*this, "Ed_Binaire07");
+    Ed_Binaire08 = Controle<TEdit>(*this, "Ed_Binaire08");
+    Ed_Binaire09 = Controle<TEdit>(*this, "Ed_Binaire09");
+    Ed_Binaire10 = Controle<TEdit>(*this, "Ed_Binaire10");
+    Bt_Tout_0 = Controle<TButton>(*this, "Bt_Tout_0");
+    Bt_Tout_1 = Controle<TButton>(*this, "Bt_Tout_1");
+    GB_mode = Controle<TGroupBox>(*this, "GB_mode");
+    Rb_Intel = Controle<TRadioButton>(*this, "Rb_Intel");
+    Rb_Motorola = Controle<TRadioButton>(*this, "Rb_Motorola");
+    Bt_Quitter = Controle<TButton>(*this, "Bt_Quitter");
     // Checked before any handler is bound, so nothing runs.
     Rb_Motorola->SetChecked(true);
-
-    Ed_Reel = Champ(*this, "Ed_Reel", 80, 208, 313);
-    Bt_R_Mini = Bouton(*this, "Bt_R_Mini", 80, 240, 89, ValeurMinimum);
-    Bt_R_Maxi = Bouton(*this, "Bt_R_Maxi", 184, 240, 89, ValeurMaximum);
-    Bt_Quitter = Bouton(*this, "Bt_Quitter", 320, 408, 75, QStringLiteral("&Quitter"));
 
     Lb_Type->SetFocusControl(CB_Type);
     Lb_NonSigne->SetFocusControl(Ed_NonSigne);

@@ -2,8 +2,10 @@
 // The main window: its 35 controls and the handlers bound to their events.
 //
 // The window only wires controls to the core. What the value is lives in the module's state
-// (etat_fenetre.h); every handler changes it through the core and ends with AfficheValeur,
-// which alone writes the views.
+// (etat_fenetre.h); every handler changes it through the core and ends with AfficheValeur, which
+// writes every view from the value. Three handlers also write the field they serve: the real
+// field's exit puts back the text it had on entry when the typed text is not a number, and the
+// hexadecimal field shows its edit form on entry and again after Enter.
 #include <QEvent>
 
 #include "plateforme/plateforme.h"

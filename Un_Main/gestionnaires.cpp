@@ -18,8 +18,9 @@ void CaretEnFin(TEdit& champ) {
 }
 
 void ChampDecimalChange(TEdit& champ, void (*lit)(core::Etat&, std::string_view)) {
-    // The refresh's own writes come here too; only the user types into the focused field.
-    if (!champ.Focused()) return;
+    // The refresh's writes and the program's writes into a field that is not focused come here
+    // too; only the user types into the focused field.
+    if (!champ.Focused() || RafraichissementEnCours()) return;
     lit(Donnee, Utf8(champ.Text()));
     AfficheValeur();
     CaretEnFin(champ);

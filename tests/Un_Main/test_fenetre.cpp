@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <map>
 
 #include "Un_Main/langue.h"
+#include "Un_Main/etat_fenetre.h"
+#include "Un_Main/plan_fenetre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
 
@@ -35,92 +38,52 @@ private slots:
                     {"Lb_Taille", "1 octet"}, {"Rb_Motorola.Checked", "oui"},
                     {"Rb_Intel.Checked", "non"}};
         for (int k = 2; k <= 10; ++k) {
-            depart.append(qMakePair(QString("Ed_Binaire%1.Visible").arg(k, 2, 10, QChar(u'0')), QStringLiteral("non")));
+            depart.append(qMakePair(Texte(core::NomBoiteBinaire(k)) + ".Visible", QStringLiteral("non")));
         }
         const QString ecarts = Ecarts(depart);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
     }
     void init() { QVERIFY(RemetAuDepart()); }
 
+    // Every control of the plan, built in the plan's order, of its kind, in its parent, at its
+    // place, showing its start-up text, usable and visible as the start leaves it.
     void disposition_data() {
         QTest::addColumn<int>("rang");
-        QTest::addColumn<QString>("nom");
-        QTest::addColumn<QString>("classe");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("texte");
-        struct Ligne {
-            const char* nom;
-            const char* classe;
-            QRect place;
-            const char* texte;
-        };
-        // The window's components in the order it owns them; positions of the radio buttons
-        // are in their group box. "Taille :" is as wide as its text.
-        const Ligne lignes[] = {
-            {"Lb_Reel", "QLabel", {7, 216, 74, 13}, "&Réel : "},
-            {"Lb_NonSigne", "QLabel", {7, 56, 74, 13}, "&Non signé : "},
-            {"Lb_Signe", "QLabel", {7, 136, 74, 13}, "&Signé : "},
-            {"Lb_HExa", "QLabel", {7, 296, 74, 13}, "&Hexadécimal : "},
-            {"Lb_Binaire", "QLabel", {7, 328, 74, 13}, "&Binaire : "},
-            {"Lb_Taille1", "QLabel", {240, 16, -1, 13}, "Taille :"},
-            {"Lb_Taille", "QLabel", {272, 16, 121, 13}, "1 octet"},
-            {"Lb_Type", "QLabel", {7, 16, 74, 13}, "&Type : "},
-            {"CB_Type", "QComboBox", {80, 8, 145, 21}, "entier court"},
-            {"Ed_NonSigne", "QLineEdit", {80, 48, 313, 21}, "0"},
-            {"Ed_Signe", "QLineEdit", {80, 128, 313, 21}, "0"},
-            {"Bt_NS_Mini", "QPushButton", {80, 80, 89, 25}, "Valeur minimum"},
-            {"Bt_NS_Maxi", "QPushButton", {184, 80, 89, 25}, "Valeur maximum"},
-            {"Bt_S_Mini", "QPushButton", {80, 160, 89, 25}, "Valeur minimum"},
-            {"Bt_S_Maxi", "QPushButton", {184, 160, 89, 25}, "Valeur maximum"},
-            {"Ed_Hexa", "QLineEdit", {80, 288, 313, 21}, "00"},
-            {"Ed_Binaire01", "QLineEdit", {80, 320, 57, 21}, "0000 0000"},
-            {"Bt_Tout_0", "QPushButton", {80, 376, 89, 25}, "Tout à &Zéro"},
-            {"Bt_Tout_1", "QPushButton", {80, 408, 89, 25}, "Tout à &Un"},
-            {"Ed_Binaire02", "QLineEdit", {144, 320, 57, 21}, ""},
-            {"Ed_Binaire03", "QLineEdit", {208, 320, 57, 21}, ""},
-            {"Ed_Binaire04", "QLineEdit", {272, 320, 57, 21}, ""},
-            {"Ed_Binaire05", "QLineEdit", {336, 320, 57, 21}, ""},
-            {"Ed_Binaire06", "QLineEdit", {80, 344, 57, 21}, ""},
-            {"Ed_Binaire07", "QLineEdit", {144, 344, 57, 21}, ""},
-            {"Ed_Binaire08", "QLineEdit", {208, 344, 57, 21}, ""},
-            {"Ed_Binaire09", "QLineEdit", {272, 344, 57, 21}, ""},
-            {"Ed_Binaire10", "QLineEdit", {336, 344, 57, 21}, ""},
-            {"GB_mode", "QGroupBox", {200, 376, 97, 57}, " &Format "},
-            {"Rb_Intel", "QRadioButton", {8, 16, 81, 17}, "Intel"},
-            {"Rb_Motorola", "QRadioButton", {8, 32, 81, 17}, "Motorola"},
-            {"Ed_Reel", "QLineEdit", {80, 208, 313, 21}, " - - - "},
-            {"Bt_R_Mini", "QPushButton", {80, 240, 89, 25}, "Valeur minimum"},
-            {"Bt_R_Maxi", "QPushButton", {184, 240, 89, 25}, "Valeur maximum"},
-            {"Bt_Quitter", "QPushButton", {320, 408, 75, 25}, "&Quitter"},
-        };
         int rang = 0;
-        for (const Ligne& ligne : lignes) {
-            QTest::newRow(ligne.nom) << rang++ << ligne.nom << ligne.classe << ligne.place
-                                     << QString(ligne.texte);
+        for (const plan::Controle& controle : plan::Controles) {
+            QTest::newRow(controle.nom.data()) << rang++;
         }
     }
     void disposition() {
         QFETCH(int, rang);
-        QFETCH(QString, nom);
-        QFETCH(QString, classe);
-        QFETCH(QRect, place);
-        QFETCH(QString, texte);
-        QCOMPARE(Frm_Main->ComponentCount(), 35);
+        static const std::map<plan::Sorte, const char*> classes{
+            {plan::Sorte::EtiquetteDeChamp, "QLabel"}, {plan::Sorte::Etiquette, "QLabel"},
+            {plan::Sorte::Liste, "QComboBox"},         {plan::Sorte::Champ, "QLineEdit"},
+            {plan::Sorte::Bouton, "QPushButton"},      {plan::Sorte::Groupe, "QGroupBox"},
+            {plan::Sorte::Radio, "QRadioButton"}};
+        const plan::Controle& ligne = plan::Controles[static_cast<std::size_t>(rang)];
+        const QString nom = QString::fromUtf8(ligne.nom);
+        QCOMPARE(Frm_Main->ComponentCount(), static_cast<int>(plan::Controles.size()));
         QCOMPARE(Frm_Main->Components(rang)->Name(), nom);
         QWidget& controle = Frm_Main->Components(rang)->Widget();
-        QVERIFY(controle.inherits(qPrintable(classe)));
+        QVERIFY(controle.inherits(classes.at(ligne.sorte)));
         QCOMPARE(controle.objectName(), nom);
-        const QWidget* parent = nom.startsWith("Rb_") ? static_cast<QWidget*>(Frm_Main->GB_mode) : Frm_Main;
-        QCOMPARE(controle.parentWidget(), parent);
-        if (place.width() < 0) place.setWidth(controle.sizeHint().width());
+        const QString parent = ligne.parent.empty() ? QStringLiteral("Frm_Main") : QString::fromUtf8(ligne.parent);
+        QCOMPARE(controle.parentWidget()->objectName(), parent);
+        QRect place(ligne.gauche, ligne.haut, ligne.largeur, ligne.hauteur);
+        if (ligne.largeurDuTexte) place.setWidth(controle.sizeHint().width());
         QCOMPARE(controle.geometry(), place);
-        QCOMPARE(Vue(nom), texte);
+        QCOMPARE(Vue(nom), QString::fromUtf8(ligne.texte));
+        QCOMPARE(controle.isEnabled(), ligne.actif);
+        QCOMPARE(controle.isVisible(), ligne.visible);
+        if (ligne.sorte == plan::Sorte::EtiquetteDeChamp) {
+            QCOMPARE(static_cast<QLabel&>(controle).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        }
     }
 
     void articlesDeLaListe() {
-        const QStringList articles{"-- ENTIERS --", "entier court", "entier", "entier long",
-                                   "-- REELS --", "réel simple précision", "réel", "réel double",
-                                   "réel étendu"};
+        QStringList articles;
+        for (std::string_view article : plan::ArticlesDuType) articles << QString::fromUtf8(article);
         QCOMPARE(Frm_Main->CB_Type->Items(), articles);
         QCOMPARE(Frm_Main->CB_Type->maxVisibleItems(), 9);
     }
@@ -134,7 +97,7 @@ private slots:
                            "Bt_S_Maxi", "Ed_Hexa", "Ed_Binaire01", "Bt_Tout_0", "Bt_Tout_1",
                            "Rb_Motorola", "Bt_Quitter", "CB_Type"};
         QStringList etendu{"Ed_Reel", "Bt_R_Mini", "Bt_R_Maxi", "Ed_Hexa"};
-        for (int k = 1; k <= 10; ++k) etendu << QString("Ed_Binaire%1").arg(k, 2, 10, QChar('0'));
+        for (int k = 1; k <= 10; ++k) etendu << Texte(core::NomBoiteBinaire(k));
         etendu << "Bt_Tout_0" << "Bt_Tout_1" << "Rb_Motorola" << "Bt_Quitter" << "CB_Type";
         QTest::newRow("réel étendu: décimaux sautés") << "réel étendu" << etendu;
     }

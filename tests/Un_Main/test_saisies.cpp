@@ -119,6 +119,14 @@ private slots:
             << Actions{Choisit(Douze), Alt(Qt::Key_H), Alt(Qt::Key_Z), Tape("1")}
             << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "100 00"}, {"Ed_Hexa.SelStart", "1"}};
 
+        QTest::newRow("Alt+Z dans l'hexa d'un octet sélectionné: rien de réécrit, sélection gardée")
+            << Actions{Alt(Qt::Key_H), Alt(Qt::Key_Z)}
+            << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "00"}, {"Ed_Hexa.Selection", "00"}};
+        QTest::newRow("Alt+U dans le non signé, caret au milieu: réécrit, caret à la fin")
+            << Actions{Choisit(Douze), Alt(Qt::Key_N), Tape("12"), Touche(Qt::Key_Left), Alt(Qt::Key_U)}
+            << Vues{{"focus", "Ed_NonSigne"}, {"Ed_NonSigne", "65535"}, {"Ed_NonSigne.SelStart", "5"},
+                    {"Ed_Signe", "-1"}, {"Ed_Hexa", "FF FF"}};
+
         // The binary boxes: box k shows display position k.
         QTest::newRow("boîte 01, Entrée garde le caret")
             << Actions{Alt(Qt::Key_B), Tape("10"), entree}

@@ -1,0 +1,95 @@
+#pragma once
+// The window's plan: its 35 controls in the order the window owns them (the order the refresh's
+// lookup by name scans), each with its kind, its place in pixels at 96 dpi in its parent, and
+// what it shows once started. The window is built from it, its layout test checks the built
+// window against it, and the bare window the start-up benchmark compares with is built from it.
+// Plain data, no Qt: the benchmark's window is made of plain Qt widgets.
+#include <array>
+#include <string_view>
+
+namespace plan {
+
+enum class Sorte {
+    EtiquetteDeChamp,  // the caption before a field, right-aligned, with its accelerator
+    Etiquette,         // a left-aligned text
+    Liste,
+    Champ,
+    Bouton,
+    Groupe,
+    Radio,
+};
+
+struct Controle {
+    std::string_view nom;
+    Sorte sorte;
+    int gauche, haut, largeur, hauteur;
+    // The caption, or for a field or list the text it shows once started (UTF-8).
+    std::string_view texte;
+    // The group box it is drawn in; empty for the window itself.
+    std::string_view parent = {};
+    // Once started: the real family's controls are off, the boxes of bytes 2 to 10 hidden.
+    bool actif = true;
+    bool visible = true;
+    // As wide as its text, whatever the width drawn.
+    bool largeurDuTexte = false;
+};
+
+inline constexpr std::string_view Titre = "Représentation de données numériques";
+inline constexpr int LargeurClient = 402;
+inline constexpr int HauteurClient = 442;
+
+// The type list's items, by index; the two headings choose no type.
+inline constexpr std::array<std::string_view, 9> ArticlesDuType{
+    "-- ENTIERS --", "entier court",          "entier", "entier long", "-- REELS --",
+    "réel simple précision", "réel", "réel double", "réel étendu"};
+
+using enum Sorte;
+
+// Boxes 01 to 05 on the upper row, 06 to 10 below, 64 pixels apart.
+inline constexpr std::array<Controle, 35> Controles{{
+    {"Lb_Reel", EtiquetteDeChamp, 7, 216, 74, 13, "&Réel : "},
+    {"Lb_NonSigne", EtiquetteDeChamp, 7, 56, 74, 13, "&Non signé : "},
+    {"Lb_Signe", EtiquetteDeChamp, 7, 136, 74, 13, "&Signé : "},
+    {"Lb_HExa", EtiquetteDeChamp, 7, 296, 74, 13, "&Hexadécimal : "},
+    {"Lb_Binaire", EtiquetteDeChamp, 7, 328, 74, 13, "&Binaire : "},
+    {"Lb_Taille1", Etiquette, 240, 16, 31, 13, "Taille :", {}, true, true, true},
+    {"Lb_Taille", Etiquette, 272, 16, 121, 13, "1 octet"},
+    {"Lb_Type", EtiquetteDeChamp, 7, 16, 74, 13, "&Type : "},
+    {"CB_Type", Liste, 80, 8, 145, 21, "entier court"},
+    {"Ed_NonSigne", Champ, 80, 48, 313, 21, "0"},
+    {"Ed_Signe", Champ, 80, 128, 313, 21, "0"},
+    {"Bt_NS_Mini", Bouton, 80, 80, 89, 25, "Valeur minimum"},
+    {"Bt_NS_Maxi", Bouton, 184, 80, 89, 25, "Valeur maximum"},
+    {"Bt_S_Mini", Bouton, 80, 160, 89, 25, "Valeur minimum"},
+    {"Bt_S_Maxi", Bouton, 184, 160, 89, 25, "Valeur maximum"},
+    {"Ed_Hexa", Champ, 80, 288, 313, 21, "00"},
+    {"Ed_Binaire01", Champ, 80, 320, 57, 21, "0000 0000"},
+    {"Bt_Tout_0", Bouton, 80, 376, 89, 25, "Tout à &Zéro"},
+    {"Bt_Tout_1", Bouton, 80, 408, 89, 25, "Tout à &Un"},
+    {"Ed_Binaire02", Champ, 144, 320, 57, 21, "", {}, true, false},
+    {"Ed_Binaire03", Champ, 208, 320, 57, 21, "", {}, true, false},
+    {"Ed_Binaire04", Champ, 272, 320, 57, 21, "", {}, true, false},
+    {"Ed_Binaire05", Champ, 336, 320, 57, 21, "", {}, true, false},
+    {"Ed_Binaire06", Champ, 80, 344, 57, 21, "", {}, true, false},
+    {"Ed_Binaire07", Champ, 144, 344, 57, 21, "", {}, true, false},
+    {"Ed_Binaire08", Champ, 208, 344, 57, 21, "", {}, true, false},
+    {"Ed_Binaire09", Champ, 272, 344, 57, 21, "", {}, true, false},
+    {"Ed_Binaire10", Champ, 336, 344, 57, 21, "", {}, true, false},
+    {"GB_mode", Groupe, 200, 376, 97, 57, " &Format "},
+    {"Rb_Intel", Radio, 8, 16, 81, 17, "Intel", "GB_mode"},
+    {"Rb_Motorola", Radio, 8, 32, 81, 17, "Motorola", "GB_mode"},
+    {"Ed_Reel", Champ, 80, 208, 313, 21, " - - - ", {}, false},
+    {"Bt_R_Mini", Bouton, 80, 240, 89, 25, "Valeur minimum", {}, false},
+    {"Bt_R_Maxi", Bouton, 184, 240, 89, 25, "Valeur maximum", {}, false},
+    {"Bt_Quitter", Bouton, 320, 408, 75, 25, "&Quitter"},
+}};
+
+// The control of that name; a name not in the plan does not compile where it is a constant.
+consteval const Controle& De(std::string_view nom) {
+    for (const Controle& controle : Controles) {
+        if (controle.nom == nom) return controle;
+    }
+    throw "pas dans le plan";
+}
+
+}  // namespace plan
