@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Octets needs to build and test, and only those that
-# are missing: a machine that has them all is left alone. Uses sudo when not root.
+# Installs the Debian packages that Octets needs, and only those that are missing: a machine
+# that has them all is left alone. Uses sudo when not root.
+#   dependances.sh [set...]
+# The program's own set is always installed; each set named adds its packages:
+#   installation  what `cmake --install` and `make package` need besides the program
+#   tests         the tests, the benchmarks and the fuzz targets
+#   paquet        what `make test-package` needs to install, check and open the package
 set -euo pipefail
 
-paquets=(
-  cmake ninja-build g++ make pkg-config
-  clang libclang-rt-14-dev
-  libgtest-dev libbenchmark-dev
-  libmpfr-dev libgmp-dev
-  qt6-base-dev qt6-translations-l10n
-  xvfb xauth
-  libxcb1-dev libxcb-damage0-dev time valgrind
-  librsvg2-bin file dpkg-dev appstream desktop-file-utils man-db xdotool
+declare -A ensembles=(
+  [programme]="cmake ninja-build g++ make pkg-config libmpfr-dev libgmp-dev
+               qt6-base-dev qt6-translations-l10n"
+  [installation]="librsvg2-bin dpkg-dev file"
+  [tests]="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth
+           libxcb1-dev libxcb-damage0-dev time valgrind appstream desktop-file-utils man-db
+           xdotool"
+  [paquet]="lintian xvfb xauth xdotool"
 )
+
+paquets=()
+for ensemble in programme "$@"; do
+  [ -n "${ensembles[$ensemble]+connu}" ] || { echo "unknown set: $ensemble" >&2; exit 2; }
+  read -ra liste <<<"${ensembles[$ensemble]//$'\n'/ }"
+  paquets+=("${liste[@]}")
+done
 
 manquants=()
 for paquet in "${paquets[@]}"; do

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian package built by `make package` into this system, starts the installed
-# program in an X server of its own, checks that its window appears with its caption, closes
-# it with its Quitter accelerator, and removes the package again. It changes the system, so
-# only `make test-package` and CI (as root, CI=true) run it.
+# Checks the Debian package built by `make package` with lintian, installs it into this system,
+# starts the installed program in an X server of its own, checks that its window appears with
+# its caption, closes it with its Quitter accelerator, and removes the package again. It
+# changes the system, so only `make test-package` and CI (as root, CI=true) run it.
 #   test-paquet.sh <build folder>
 set -euo pipefail
 construction=$1
@@ -12,6 +12,10 @@ delai=30
 paquet=$(ls -t "$construction"/octets_*.deb 2>/dev/null | head -n 1)
 [ -n "$paquet" ] || { echo "no octets_*.deb in $construction: run make package" >&2; exit 1; }
 paquet=$(realpath "$paquet")
+
+# Debian's checks of a package: an error fails the test; warnings and notes are shown.
+echo "lintian $paquet"
+lintian --fail-on error --display-info "$paquet"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -2,7 +2,7 @@
 # Installs a build into a scratch prefix and checks the tree as a desktop would read it:
 # every file in its freedesktop place, each bitmap icon at the size its folder names, the
 # desktop entry and the AppStream metadata valid and pointing at each other, the manual
-# pages free of formatting warnings.
+# pages free of formatting warnings, the documentation where Debian reads it.
 #   verifie-installation.sh <build folder> <application id>
 set -euo pipefail
 construction=$1
@@ -19,8 +19,8 @@ signale() { echo "$*" >&2; echec=1; }
 tailles=(16 22 24 32 48 64 128 256)
 attendus=(bin/octets share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg
-          share/man/man1/octets.1 share/man/fr/man1/octets.1
-          share/doc/octets/LICENSE share/doc/octets/CHANGELOG.md)
+          share/man/man1/octets.1.gz share/man/fr/man1/octets.1.gz
+          share/doc/octets/copyright share/doc/octets/changelog.gz)
 for taille in "${tailles[@]}"; do attendus+=("share/icons/hicolor/${taille}x${taille}/apps/$id.png"); done
 for fichier in "${attendus[@]}"; do
   [ -f "$fichier" ] || signale "missing: $fichier"
@@ -34,15 +34,17 @@ for taille in "${tailles[@]}"; do
   fi
 done
 
-# The build must have filled in every placeholder (the version and its date).
-if grep -l '@[A-Z_]*@' share/metainfo/* share/man/man1/* share/man/fr/man1/*; then
+# The build must have filled in every placeholder (the version and its date, the licence).
+if zgrep -l '@[A-Z_]*@' share/metainfo/* share/man/man1/* share/man/fr/man1/* share/doc/octets/*; then
   signale "placeholders left in the files above"
 fi
 
-desktop-file-validate --no-hints "share/applications/$id.desktop" || signale "desktop entry rejected"
+# Hints too: a desktop entry with two main categories shows up in two menus.
+sortie=$(desktop-file-validate "share/applications/$id.desktop" 2>&1) || signale "desktop entry rejected"
+[ -z "$sortie" ] || signale "$sortie"
 # validate-tree also checks that the metadata's launchable and icon are found in the tree.
 appstreamcli validate-tree --no-net "$racine" || signale "AppStream metadata rejected"
-for page in share/man/man1/octets.1 share/man/fr/man1/octets.1; do
+for page in share/man/man1/octets.1.gz share/man/fr/man1/octets.1.gz; do
   avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$avertissements" ] || signale "$page: $avertissements"
 done
