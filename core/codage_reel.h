@@ -34,8 +34,8 @@ const FormatCodage& FormatDe(const Etat&);
 // and for integer types.
 std::optional<Codage> CodageDe(const Etat&);
 
-// Into bytes 1..n of the current real type, the 80-bit integer bit set from the exponent
-// and the 6-byte zero as six zero bytes.
+// Into bytes 1..n of the current real type, the 80-bit integer bit set from the exponent;
+// a 6-byte exponent 0, whatever the sign and fraction, as six zero bytes.
 void EcritCodage(Etat&, const Codage&);
 
 // (-1)^negatif × significande × 2^exposant, the last bit of the significand weighing

@@ -28,7 +28,8 @@ std::string Normalise(std::uint64_t m, int q) {
     if (gardes == 0)
         std::snprintf(texte, sizeof texte, "0x1p%+d", q + bits);
     else
-        std::snprintf(texte, sizeof texte, "0x1.%0*llxp%+d", gardes, static_cast<unsigned long long>(fraction), q + bits);
+        std::snprintf(texte, sizeof texte, "0x1.%0*llxp%+d", gardes, static_cast<unsigned long long>(fraction),
+                      q + bits);
     return texte;
 }
 

@@ -2,10 +2,11 @@
 //
 // Within one sign a real magnitude is the pair (exposant, fraction) in canonical form, and
 // the next larger one adds 1 to the fraction with its carry into the exponent: the largest
-// double FF FF FF FF FF FF EF 7F becomes 00 00 00 00 00 00 F0 7F, the infinity. Toward the
-// zero each format stops at its smallest nonzero magnitude, whose neighbour is the zero of
-// its own sign (the 6-byte real writes its only zero); from a zero both ways lead to that
-// smallest magnitude, with the sign of the direction.
+// double FF FF FF FF FF FF EF 7F becomes 00 00 00 00 00 00 F0 7F, the infinity, and the
+// next smaller one borrows the other way. Below the smallest nonzero magnitude lies the
+// zero of its sign: the IEEE and 80-bit (0, 1) reduces to (0, 0), and the 6-byte (1, 0)
+// to exponent 0, which it writes as its only zero. From a zero both ways lead to the
+// smallest nonzero magnitude, with the sign of the direction.
 #include <optional>
 
 #include "core/anatomie.h"
@@ -40,11 +41,10 @@ Codage Reduit(Codage c, const FormatCodage& f) {
 
 std::optional<Codage> Voisin(const Codage& c, const FormatCodage& f, bool versPlus) {
     if (MemeGrandeur(c, Codage{})) return Codage{!versPlus, f.plusPetit.exposant, f.plusPetit.fraction};
-    if (c.negatif != versPlus) {
+    if (c.negatif != versPlus) {  // away from the zero
         if (MemeGrandeur(c, f.plafond)) return std::nullopt;
         return Agrandi(c, f);
     }
-    if (MemeGrandeur(c, f.plusPetit)) return Codage{c.negatif, 0, 0};
     return Reduit(c, f);
 }
 

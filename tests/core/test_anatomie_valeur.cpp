@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <string>
 #include <type_traits>
@@ -18,6 +17,7 @@
 
 #include "core/core.h"
 #include "tests/core/reels_outils.h"
+#include "tests/core/test_anatomie.h"
 
 namespace {
 
@@ -117,19 +117,32 @@ TEST_P(ValeurExacteLongue, ChaqueChiffre) {
 }
 
 const CasLong Longs[] = {
-    {"simple_plus_petit_denormal", ReelSimple, "01 00 00 00", 151, 149, 105, "14012984643248170709", "63818836212158203125", 0xFB79879FCE88DDB9u},
-    {"simple_plus_grand_denormal", ReelSimple, "FF FF 7F 00", 151, 149, 112, "11754942106924410754", "36181163787841796875", 0x8DB3D6C60EAE85F0u},
-    {"reel6_plus_petit", Reel, "01 00 00 00 00 00", 130, 128, 90, "29387358770557187699", "14863681793212890625", 0xCAA97813F70FB7ABu},
-    {"double_moins_plus_petit_denormal", ReelDouble, "01 00 00 00 00 00 00 80", 1077, 1074, 751, "49406564584124654417", "19718265533447265625", 0x6A49C2C3B35D60A3u},
-    {"double_plus_grand", ReelDouble, "FF FF FF FF FF FF EF 7F", 309, 0, 309, "17976931348623157081", "50404026184124858368", 0x1DBF41BAF9ABA190u},
-    {"etendu_plus_petit_denormal", ReelEtendu, "01 00 00 00 00 00 00 00 00 00", 16447, 16445, 11495, "36451995318824746025", "79953479766845703125", 0xA25BF5187067FC0Du},
-    {"etendu_plus_grand_denormal", ReelEtendu, "FF FF FF FF FF FF FF 7F 00 00", 16447, 16445, 11514, "33621031431120935058", "20046520233154296875", 0x196130256680C6F0u},
-    {"etendu_plus_petit_normal", ReelEtendu, "00 00 00 00 00 00 00 80 01 00", 16384, 16382, 11451, "33621031431120935062", "39440250396728515625", 0xB9C9EB35F7A7EB88u},
-    {"etendu_pseudo_denormal", ReelEtendu, "00 00 00 00 00 00 00 80 00 00", 16384, 16382, 11451, "33621031431120935062", "39440250396728515625", 0xB9C9EB35F7A7EB88u},
-    {"etendu_pire_cas", ReelEtendu, "FF FF FF FF FF FF FF FF 01 00", 16447, 16445, 11514, "67242062862241870121", "20046520233154296875", 0x270A6CC14FD841F7u},
-    {"etendu_moins_pire_cas", ReelEtendu, "FF FF FF FF FF FF FF FF 01 80", 16448, 16445, 11514, "67242062862241870121", "20046520233154296875", 0xB70750CEF0C16648u},
-    {"etendu_pseudo_denormal_impair", ReelEtendu, "FF FF FF FF FF FF FF FF 00 00", 16447, 16445, 11514, "67242062862241870121", "20046520233154296875", 0x270A6CC14FD841F7u},
-    {"etendu_plus_grand", ReelEtendu, "FF FF FF FF FF FF FF FF FE 7F", 4933, 0, 4933, "11897314953572317650", "19552086811989770240", 0x142AC37B8A61DFE2u},
+    {"simple_plus_petit_denormal", ReelSimple, "01 00 00 00",
+     151, 149, 105, "14012984643248170709", "63818836212158203125", 0xFB79879FCE88DDB9u},
+    {"simple_plus_grand_denormal", ReelSimple, "FF FF 7F 00",
+     151, 149, 112, "11754942106924410754", "36181163787841796875", 0x8DB3D6C60EAE85F0u},
+    {"reel6_plus_petit", Reel, "01 00 00 00 00 00",
+     130, 128, 90, "29387358770557187699", "14863681793212890625", 0xCAA97813F70FB7ABu},
+    {"double_moins_plus_petit_denormal", ReelDouble, "01 00 00 00 00 00 00 80",
+     1077, 1074, 751, "49406564584124654417", "19718265533447265625", 0x6A49C2C3B35D60A3u},
+    {"double_plus_grand", ReelDouble, "FF FF FF FF FF FF EF 7F",
+     309, 0, 309, "17976931348623157081", "50404026184124858368", 0x1DBF41BAF9ABA190u},
+    {"etendu_plus_petit_denormal", ReelEtendu, "01 00 00 00 00 00 00 00 00 00",
+     16447, 16445, 11495, "36451995318824746025", "79953479766845703125", 0xA25BF5187067FC0Du},
+    {"etendu_plus_grand_denormal", ReelEtendu, "FF FF FF FF FF FF FF 7F 00 00",
+     16447, 16445, 11514, "33621031431120935058", "20046520233154296875", 0x196130256680C6F0u},
+    {"etendu_plus_petit_normal", ReelEtendu, "00 00 00 00 00 00 00 80 01 00",
+     16384, 16382, 11451, "33621031431120935062", "39440250396728515625", 0xB9C9EB35F7A7EB88u},
+    {"etendu_pseudo_denormal", ReelEtendu, "00 00 00 00 00 00 00 80 00 00",
+     16384, 16382, 11451, "33621031431120935062", "39440250396728515625", 0xB9C9EB35F7A7EB88u},
+    {"etendu_pire_cas", ReelEtendu, "FF FF FF FF FF FF FF FF 01 00",
+     16447, 16445, 11514, "67242062862241870121", "20046520233154296875", 0x270A6CC14FD841F7u},
+    {"etendu_moins_pire_cas", ReelEtendu, "FF FF FF FF FF FF FF FF 01 80",
+     16448, 16445, 11514, "67242062862241870121", "20046520233154296875", 0xB70750CEF0C16648u},
+    {"etendu_pseudo_denormal_impair", ReelEtendu, "FF FF FF FF FF FF FF FF 00 00",
+     16447, 16445, 11514, "67242062862241870121", "20046520233154296875", 0x270A6CC14FD841F7u},
+    {"etendu_plus_grand", ReelEtendu, "FF FF FF FF FF FF FF FF FE 7F",
+     4933, 0, 4933, "11897314953572317650", "19552086811989770240", 0x142AC37B8A61DFE2u},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ValeurExacteLongue, testing::ValuesIn(Longs),
@@ -151,17 +164,15 @@ std::string ParPrintf(Flottant x, int decimales) {
     return s;
 }
 
-// Random bit patterns, so that every exponent and the denormals are met. The bytes are
-// taken as the host's Stocke and printed as Imprime (a float is printed as the double it is).
+// Random bit patterns taken as the host's Stocke and printed as Imprime (a float is
+// printed as the double it is).
 template <typename Stocke, typename Imprime>
 void CompareAPrintf(std::uint8_t type, int decimales, int essais) {
     std::setlocale(LC_NUMERIC, "C");
     SeparateurFixe separateur('.');
     std::mt19937_64 alea(20240611);
     for (int i = 0; i < essais; ++i) {
-        Etat e;
-        e.TypeCourant = type;
-        for (auto& octet : e.Valeur) octet = static_cast<std::uint8_t>(alea());
+        const Etat e = test_anatomie::EtatAuHasard(type, alea, i);
         const Classe classe = ClasseDe(e);
         if (classe != Classe::Normal && classe != Classe::Denormal && classe != Classe::Zero) continue;
         Stocke x{};
@@ -175,8 +186,7 @@ TEST(ValeurExacteCroisee, SimpleCommePrintf) { CompareAPrintf<float, double>(Ree
 TEST(ValeurExacteCroisee, DoubleCommePrintf) { CompareAPrintf<double, double>(ReelDouble, 1074, 3000); }
 
 TEST(ValeurExacteCroisee, EtenduCommePrintf) {
-    if (std::numeric_limits<long double>::digits != 64 || std::numeric_limits<long double>::max_exponent != 16384)
-        GTEST_SKIP() << "long double n'est pas le format 80 bits sur cette machine";
+    if (!test_anatomie::LongDoubleEtendu) GTEST_SKIP() << "long double n'est pas le format 80 bits sur cette machine";
     CompareAPrintf<long double, long double>(ReelEtendu, 16445, 300);
 }
 
