@@ -9,6 +9,23 @@ namespace plateforme::evenements {
 namespace {
 int appelsEnCours = 0;
 std::exception_ptr erreurEnAttente;
+
+// One program call in progress: counted while it lasts, with the error an enclosing call was
+// keeping set aside. Both are put back when it ends, also when the Qt call itself throws, or
+// every later user event would be taken for a nested one and its error kept for nobody.
+class AppelEnCours {
+public:
+    AppelEnCours() : erreurExterieure_(std::exchange(erreurEnAttente, nullptr)) { ++appelsEnCours; }
+    ~AppelEnCours() {
+        --appelsEnCours;
+        erreurEnAttente = erreurExterieure_;
+    }
+    AppelEnCours(const AppelEnCours&) = delete;
+    AppelEnCours& operator=(const AppelEnCours&) = delete;
+
+private:
+    std::exception_ptr erreurExterieure_;
+};
 }  // namespace
 
 bool Declenche(TObject* Sender, const std::function<void()>& action) noexcept {
@@ -26,11 +43,9 @@ bool Declenche(TObject* Sender, const std::function<void()>& action) noexcept {
 }
 
 void AppelProgramme(const std::function<void()>& appelQt) {
-    std::exception_ptr erreurExterieure = std::exchange(erreurEnAttente, nullptr);
-    ++appelsEnCours;
+    const AppelEnCours appel;
     appelQt();
-    --appelsEnCours;
-    if (std::exception_ptr erreur = std::exchange(erreurEnAttente, erreurExterieure)) {
+    if (std::exception_ptr erreur = std::exchange(erreurEnAttente, nullptr)) {
         std::rethrow_exception(erreur);
     }
 }

@@ -17,7 +17,8 @@ inline bool Declenche(TObject* Sender, const TNotifyEvent& gestionnaire) noexcep
 
 // Makes a Qt call for the program (a text write, a focus move, a check). Handlers that Qt runs
 // synchronously inside it are nested in the program's own handler: the first error they raise is
-// rethrown here once the Qt call has returned, so that the outer handler stops too.
+// rethrown here once the Qt call has returned, so that the outer handler stops too. An exception
+// of the Qt call itself passes through, and the call is over all the same.
 void AppelProgramme(const std::function<void()>& appelQt);
 
 }  // namespace plateforme::evenements
