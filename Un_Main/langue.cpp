@@ -2,14 +2,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
-char SeparateurDuSysteme() {
-    const QString point = QLocale::system().decimalPoint();
+char SeparateurDe(const QLocale& langue) {
+    const QString point = langue.decimalPoint();
     if (point.size() == 1 && point.front().unicode() < 0x80) return point.front().toLatin1();
     return '.';
 }
+
+char SeparateurDuSysteme() { return SeparateurDe(QLocale::system()); }
 
 bool TraduitQtEnFrancais() {
     // Owned by the application, so that it lives as long as the texts it translates.

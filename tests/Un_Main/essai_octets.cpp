@@ -6,11 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
+#include "Un_Main/langue.h"
 #include "core/reels.h"
 #include "plateforme/erreurs.h"
 
@@ -87,6 +85,7 @@ Action Choisit(const QString& article) {
 
 bool DemarreLaFenetre() {
     BoiteErreurReelle(false);
+    TraduitQtEnFrancais();
     plateforme::Application->CreateForm(Frm_Main);
     Frm_Main->Show();
     return QTest::qWaitForWindowActive(Frm_Main);
@@ -138,17 +137,6 @@ QString Ecarts(const Vues& attendues, bool erreursIncluses) {
         if (vu != attendu) ecarts << QString("%1 «%2» au lieu de «%3»").arg(cle, vu.left(80), attendu);
     }
     return ecarts.join('\n');
-}
-
-std::shared_ptr<BoiteVue> FermeraLaBoiteErreur() {
-    auto vue = std::make_shared<BoiteVue>();
-    QTimer::singleShot(20, [vue] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite) return;
-        *vue = {boite->text(), boite->windowTitle(), true};
-        boite->defaultButton()->click();
-    });
-    return vue;
 }
 
 void BoiteErreurReelle(bool reelle) {

@@ -15,10 +15,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <memory>
 
 #include "Un_Main/fenetre.h"
-#include "Un_Main/langue.h"
+#include "tests/plateforme/boite_erreur.h"
 
 namespace essai {
 
@@ -36,8 +35,8 @@ Action Pique(int article);
 // The focus to the type list (Alt+T), then the arrow keys until the item is shown.
 Action Choisit(const QString& article);
 
-// Creates the window as the program does, shows it and waits until it is active; errors are
-// then collected instead of shown in a box.
+// Creates the window as the program does, with Qt's French texts, shows it and waits until it
+// is active; errors are then collected instead of shown in a box.
 [[nodiscard]] bool DemarreLaFenetre();
 // Back to the start-up state (type 1, zero bytes, Motorola, focus in the type list), decimal
 // separator ",", no error collected.
@@ -48,13 +47,6 @@ QString Vue(const QString& cle);
 // Every view that differs from the row, as "Ed_Hexa «00» au lieu de «01»", one per line.
 QString Ecarts(const Vues& attendues, bool erreursIncluses = true);
 
-// What the error box showed, closed by a 20 ms timer clicking its default button.
-struct BoiteVue {
-    QString texte;
-    QString titre;
-    bool vue = false;
-};
-std::shared_ptr<BoiteVue> FermeraLaBoiteErreur();
 // Errors go to the real error box again (true) or to the collected list (false).
 void BoiteErreurReelle(bool reelle);
 
@@ -62,11 +54,3 @@ void BoiteErreurReelle(bool reelle);
 
 Q_DECLARE_METATYPE(essai::Actions)
 Q_DECLARE_METATYPE(essai::Vues)
-
-// A window test's main: the program's application object, with Qt's French texts, as the
-// program entry sets them up.
-#define OCTETS_FENETRE_MAIN(ClasseDeTest)                               \
-    QTEST_MAIN_WRAPPER(ClasseDeTest,                                     \
-                       plateforme::TApplication application(argc, argv); \
-                       application.Initialize();                         \
-                       TraduitQtEnFrancais();)

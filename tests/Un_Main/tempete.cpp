@@ -16,9 +16,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
@@ -29,6 +26,7 @@
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "plateforme/erreurs.h"
+#include "tests/plateforme/principal_test.h"
 
 namespace {
 
@@ -126,16 +124,11 @@ void EnregistreErreur(plateforme::TObject* Sender, std::exception_ptr E) {
     }
 }
 
-// The real error box, read and closed as it shows.
-QTimer fermeBoites;
-void FermeLaBoite() {
-    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!boite) return;
+// The real error box, read as it is closed.
+void NoteLaBoite(const essai::BoiteVue& boite) {
     ++journal.boites;
-    if (boite->windowTitle() != plateforme::Application->Title())
-        journal.fautes << "titre de boîte";
-    VerifieErreur(boite->text(), nullptr);
-    boite->defaultButton()->click();
+    if (boite.titre != plateforme::Application->Title()) journal.fautes << "titre de boîte";
+    VerifieErreur(boite.texte, nullptr);
 }
 
 // The window's focus, also while the window is inactive (after an error box).
@@ -572,9 +565,7 @@ void Observe(TButton* bouton, bool tout) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    plateforme::TApplication application(argc, argv);
-    application.Initialize();
-    TraduitQtEnFrancais();
+    OCTETS_APPLICATION_D_ESSAI;
     const QStringList args = QCoreApplication::arguments();
     const std::uint64_t graine = args.size() > 1 ? args[1].toULongLong() : GraineCourte;
     const long actions = args.size() > 2 ? args[2].toLong() : ActionsCourtes;
@@ -597,7 +588,6 @@ int main(int argc, char** argv) {
     for (TEdit* champ : Champs()) {
         QObject::connect(champ, &QLineEdit::textEdited, [] { journal.saisie = true; });
     }
-    QObject::connect(&fermeBoites, &QTimer::timeout, &FermeLaBoite);
 
     // TEMPETE_TRACE=1 prints every step with the bytes and the focus after it.
     const bool trace = qEnvironmentVariableIntValue("TEMPETE_TRACE") != 0;
@@ -609,7 +599,8 @@ int main(int argc, char** argv) {
         plateforme::Application->OnException = boiteReelle
                                                    ? plateforme::TExceptionEvent()
                                                    : plateforme::TExceptionEvent(EnregistreErreur);
-        if (boiteReelle) fermeBoites.start(20);
+        std::optional<essai::FermeLesBoites> boites;
+        if (boiteReelle) boites.emplace(NoteLaBoite);
         const QList<Etape> action = Action();
         QStringList libelles;
         for (const Etape& e : action) libelles << e.libelle;
@@ -639,7 +630,6 @@ int main(int argc, char** argv) {
                             focus ? qPrintable(focus->objectName()) : "-");
             }
         }
-        fermeBoites.stop();
     }
     std::printf(
         "graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "

@@ -10,11 +10,12 @@
 #include <QtTest>
 #include <map>
 
-#include "Un_Main/langue.h"
 #include "Un_Main/etat_fenetre.h"
+#include "Un_Main/langue.h"
 #include "Un_Main/plan_fenetre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
+#include "tests/plateforme/principal_test.h"
 
 using namespace essai;
 
@@ -169,22 +170,35 @@ private slots:
         QVERIFY2(textes.contains("Co&ller"), qPrintable(textes.join(", ")));
     }
 
+    // Told that the regional settings changed, the window takes the separator of the French ones
+    // this test runs under.
     void changementDeLangue() {
         core::SeparateurDecimal = '#';
         QEvent changement(QEvent::LocaleChange);
         QCoreApplication::sendEvent(Frm_Main, &changement);
-        QCOMPARE(core::SeparateurDecimal, SeparateurDuSysteme());
-        QVERIFY(core::SeparateurDecimal != '#');
+        QCOMPARE(core::SeparateurDecimal, ',');
     }
 
-    // A picture of the window in use, for the README.
-    void image() {
-        Joue({Choisit("réel double"), Alt(Qt::Key_R), Tape("-1.5"), Touche(Qt::Key_Tab),
-              Clic("Rb_Intel"), Alt(Qt::Key_H)});
-        const QString chemin = QStringLiteral(OCTETS_DOSSIER_IMAGES "/octets.png");
-        QVERIFY(Frm_Main->grab().save(chemin));
-        QCOMPARE(QImage(chemin).size(), Frm_Main->size() * Frm_Main->devicePixelRatio());
+    void separateurDesReglages_data() {
+        QTest::addColumn<QString>("reglages");
+        QTest::addColumn<char>("separateur");
+        QTest::newRow("fr_FR, virgule") << "fr_FR" << ',';
+        QTest::newRow("de_DE, virgule") << "de_DE" << ',';
+        QTest::newRow("en_US, point") << "en_US" << '.';
+        QTest::newRow("de_CH, point") << "de_CH" << '.';
+        QTest::newRow("ar_EG, U+066B qui n'est pas ASCII") << "ar_EG" << '.';
+        QTest::newRow("fa_IR, U+066B qui n'est pas ASCII") << "fa_IR" << '.';
+        QTest::newRow("C") << "C" << '.';
     }
+    void separateurDesReglages() {
+        QFETCH(QString, reglages);
+        QFETCH(char, separateur);
+        QCOMPARE(SeparateurDe(QLocale(reglages)), separateur);
+    }
+
+    // The window draws itself whole into a picture, as scripts/capture-fenetre.sh makes the
+    // README's.
+    void image() { QCOMPARE(Frm_Main->grab().size(), Frm_Main->size() * Frm_Main->devicePixelRatio()); }
 
     // Last: the window goes away.
     void quitter() {
@@ -194,5 +208,7 @@ private slots:
     }
 };
 
-OCTETS_FENETRE_MAIN(TestFenetre)
+// The window reads the decimal separator from the user's regional settings, which Qt reads once,
+// at start, from the environment: this test runs under French ones.
+OCTETS_QTEST_MAIN(TestFenetre, qputenv("LC_ALL", "fr_FR.UTF-8"))
 #include "test_fenetre.moc"

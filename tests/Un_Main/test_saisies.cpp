@@ -3,9 +3,9 @@
 // bytes, "Motorola", focus in the type list, decimal separator ",").
 #include <QtTest>
 
-#include "Un_Main/langue.h"
 #include "core/reels.h"
 #include "essai_octets.h"
+#include "tests/plateforme/principal_test.h"
 
 using namespace essai;
 
@@ -296,17 +296,17 @@ private slots:
         QFETCH(Vues, vues);
         Joue(actions.mid(0, actions.size() - 1));
         BoiteErreurReelle(true);
-        const auto boite = FermeraLaBoiteErreur();
+        FermeLesBoites boites;
         actions.last()();
-        QVERIFY(boite->vue);
-        QCOMPARE(boite->texte, message);
-        QCOMPARE(boite->titre, plateforme::Application->Title());
-        QVERIFY(!boite->titre.isEmpty());
+        OCTETS_VERIFIE_BOITE(boites);
+        QCOMPARE(boites.Boite().texte, message);
+        QCOMPARE(boites.Boite().titre, plateforme::Application->Title());
+        QVERIFY(!boites.Boite().titre.isEmpty());
         QVERIFY(QTest::qWaitForWindowActive(Frm_Main));
         const QString ecarts = Ecarts(vues, false);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
     }
 };
 
-OCTETS_FENETRE_MAIN(TestSaisies)
+OCTETS_QTEST_MAIN(TestSaisies)
 #include "test_saisies.moc"

@@ -1,9 +1,6 @@
 #include "fenetre_essai.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -108,18 +105,17 @@ void FenetreEssai::PlaceLeFocus(TWinControl& controle) {
     journal = journalAvant;
 }
 
+std::unique_ptr<FenetreEssai> FenetreDeDepart(const QString& texteAlpha) {
+    auto f = std::make_unique<FenetreEssai>();
+    f->Ed_Alpha->SetText(texteAlpha);
+    if (!f->MontreEtActive()) return nullptr;
+    f->PlaceLeFocus(*f->Ed_Alpha);
+    f->Ed_Alpha->SetSelStart(static_cast<int>(texteAlpha.size()));
+    f->journal.clear();
+    return f;
+}
+
 Action Touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs) {
     return [=](FenetreEssai&) { QTest::keyClick(QApplication::focusWidget(), cle, modificateurs); };
 }
 
-std::shared_ptr<BoiteFermee> FermeraLaBoiteErreur() {
-    auto vu = std::make_shared<BoiteFermee>();
-    QTimer::singleShot(20, [vu] {
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!boite) return;
-        *vu = {boite->text(), boite->windowTitle(), boite->icon(),
-               static_cast<int>(boite->buttons().size()), boite->windowModality(), true};
-        boite->defaultButton()->click();
-    });
-    return vu;
-}

@@ -7,11 +7,12 @@
 //   GB_Ordre " &Format " holding Rb_Intel and Rb_Motorola (checked)
 //
 // Tab sequence: CB_Liste, Ed_Alpha, Ed_Beta, Bt_Zero, Bt_Un, the checked radio button.
-#include <QMessageBox>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "plateforme/plateforme.h"
+#include "tests/plateforme/boite_erreur.h"
 
 using namespace plateforme;
 
@@ -43,18 +44,12 @@ public:
     void PlaceLeFocus(TWinControl& controle);
 };
 
+// What every test starts from: a new window with `texteAlpha` in Ed_Alpha, shown and active, the
+// focus in Ed_Alpha with the caret at the end of its text, an empty journal. Null when the window
+// system does not make the window active.
+std::unique_ptr<FenetreEssai> FenetreDeDepart(const QString& texteAlpha = {});
+
 // What a table row does to the window.
 using Action = std::function<void(FenetreEssai&)>;
 // The key pressed on the control that has the focus.
 Action Touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs = {});
-
-// Sets a 20 ms timer that closes the error box shown meanwhile and keeps what it showed.
-struct BoiteFermee {
-    QString texte;
-    QString titre;
-    QMessageBox::Icon icone = QMessageBox::NoIcon;
-    int boutons = 0;
-    Qt::WindowModality modalite = Qt::NonModal;
-    bool vue = false;
-};
-std::shared_ptr<BoiteFermee> FermeraLaBoiteErreur();

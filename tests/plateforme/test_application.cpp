@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "fenetre_essai.h"
+#include "plateforme/evenements.h"
 #include "principal_test.h"
 
 namespace {
@@ -35,10 +36,8 @@ class TestApplication : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<FenetreEssai>();
-        QVERIFY(f->MontreEtActive());
-        f->PlaceLeFocus(*f->Ed_Alpha);
-        f->journal.clear();
+        f = FenetreDeDepart();
+        QVERIFY(f);
         erreurs.clear();
         Application->OnException = [this](TObject* Sender, std::exception_ptr E) {
             try {
@@ -110,14 +109,14 @@ private slots:
     void boiteErreur() {
         Application->OnException = nullptr;
         f->Bt_Zero->OnClick = [](TObject*) { throw std::runtime_error("Débordement en virgule flottante"); };
-        const auto boite = FermeraLaBoiteErreur();
+        essai::FermeLesBoites boites;
         QTest::keyClick(f->Ed_Alpha, Qt::Key_Z, Qt::AltModifier);
-        QVERIFY(boite->vue);
-        QCOMPARE(boite->texte, "Débordement en virgule flottante.");
-        QCOMPARE(boite->titre, Application->Title());
-        QCOMPARE(boite->icone, QMessageBox::Critical);
-        QCOMPARE(boite->boutons, 1);
-        QCOMPARE(boite->modalite, Qt::ApplicationModal);
+        OCTETS_VERIFIE_BOITE(boites);
+        QCOMPARE(boites.Boite().texte, "Débordement en virgule flottante.");
+        QCOMPARE(boites.Boite().titre, Application->Title());
+        QCOMPARE(boites.Boite().icone, QMessageBox::Critical);
+        QCOMPARE(boites.Boite().boutons, 1);
+        QCOMPARE(boites.Boite().modalite, Qt::ApplicationModal);
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QVERIFY(f->Ed_Alpha->Focused());
         QTest::keyClick(f->Ed_Alpha, Qt::Key_K);
@@ -175,6 +174,16 @@ private slots:
         QVERIFY(!f->journal.join(" ").contains("suite de"));
     }
 
+    // A Qt call that throws ends the program call all the same: the error of the next user event
+    // reaches the application again instead of being kept for a call that is over.
+    void appelQtQuiLeve() {
+        const auto appelQt = [] { throw std::runtime_error("appel Qt"); };
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, evenements::AppelProgramme(appelQt));
+        f->Bt_Zero->OnClick = [](TObject*) { throw std::runtime_error("clic"); };
+        QTest::keyClick(f->Ed_Alpha, Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(erreurs, QStringList{"Bt_Zero: clic"});
+    }
+
     void erreurDUnEvenementPuisLeSuivant() {
         f->Ed_Alpha->OnChange = [](TObject* Sender) {
             throw std::runtime_error(dynamic_cast<TEdit*>(Sender)->Text().toStdString());
@@ -187,9 +196,9 @@ private slots:
     void boutonRelacheApresUneBoitePendantLAppui() {
         Application->OnException = nullptr;
         f->Ed_Alpha->OnExit = [](TObject*) { throw std::runtime_error("Erreur de sortie"); };
-        const auto boite = FermeraLaBoiteErreur();
+        essai::FermeLesBoites boites;
         QTest::mousePress(f->Bt_Zero, Qt::LeftButton);
-        QVERIFY(boite->vue);
+        OCTETS_VERIFIE_BOITE(boites);
         // The release went to the box; nothing else would draw the button up.
         QVERIFY(!f->Bt_Zero->isDown());
         QTest::mouseRelease(f->Bt_Zero, Qt::LeftButton);

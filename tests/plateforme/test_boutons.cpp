@@ -10,12 +10,8 @@ class TestBoutons : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<FenetreEssai>();
-        f->Ed_Alpha->SetText("abc");
-        QVERIFY(f->MontreEtActive());
-        f->PlaceLeFocus(*f->Ed_Alpha);
-        f->Ed_Alpha->SetSelStart(3);
-        f->journal.clear();
+        f = FenetreDeDepart("abc");
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 

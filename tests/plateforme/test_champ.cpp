@@ -10,11 +10,8 @@ class TestChamp : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<FenetreEssai>();
-        f->Ed_Alpha->SetText("abcdef");
-        QVERIFY(f->MontreEtActive());
-        f->PlaceLeFocus(*f->Ed_Alpha);
-        f->journal.clear();
+        f = FenetreDeDepart("abcdef");
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 

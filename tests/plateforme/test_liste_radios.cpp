@@ -18,9 +18,8 @@ class TestListeRadios : public QObject {
 
 private slots:
     void init() {
-        f = std::make_unique<FenetreEssai>();
-        QVERIFY(f->MontreEtActive());
-        f->journal.clear();
+        f = FenetreDeDepart();
+        QVERIFY(f);
     }
     void cleanup() { f.reset(); }
 
