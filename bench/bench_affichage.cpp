@@ -1,20 +1,28 @@
-// The window's refresh beside the floor Qt sets for it, and one keystroke end to end.
+// The window's refresh beside the floor Qt sets for it, one keystroke to the flushed frame, and
+// a megabyte pasted beside the same megabyte written into a plain field.
 //
-// A refresh alternates between two values that differ in every byte, so that each call
-// rewrites every view of the type; the floor writes the very same texts, read off the window,
-// into plain QLineEdits and a QLabel of the same sizes. A keystroke goes in through the
-// application object as a user's would: a digit typed at the end of the unsigned field, then
-// Backspace, each read, refreshed and every view rewritten before the next.
+// A refresh alternates between two values that differ in every byte of the type, so that each
+// call rewrites every view of the type; the floor writes the very same texts, read off the
+// window, into plain QLineEdits and a QLabel of the same places, sizes and font, in a shown
+// window whose focus, like the refresh's, is on none of the fields written. A keystroke goes in
+// through the application object as a user's would: a digit typed at the end of the unsigned
+// field, then Backspace, each read, refreshed, and the window painted and flushed before the next.
 //
-// Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Under callgrind (bench/instructions_affichage.sh) each case's measured loop alone is counted
+// and dumped under the case's name and its iteration count; outside valgrind the requests do
+// nothing. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "Un_Main/affichage.h"
@@ -24,23 +32,46 @@
 
 namespace {
 
-struct Valeurs {
+struct Cas {
+    std::string nom;
     std::uint8_t type;
     core::Octets a;
     core::Octets b;
 };
 
-// "entier long": 12345678h and EDCBA987h. "réel étendu": pi, and a negative value near 1e241
-// whose ten bytes all differ from pi's.
-const Valeurs EntierLong{core::EntierLong,
-                         {0x78, 0x56, 0x34, 0x12},
-                         {0x87, 0xA9, 0xCB, 0xED}};
-const Valeurs ReelEtendu{core::ReelEtendu,
-                         {0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40},
-                         {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x21, 0xC3}};
+// Two values per type, in memory order, that differ in every byte of the type and both have a
+// real text. The reals are pi and a negative value: -e for the single and the double,
+// -2718.28… for the 6-byte real (whose -e would share pi's exponent byte), and one near -1e241
+// for the extended format.
+const std::array<Cas, 7> Types{{
+    {"entier_court", core::EntierCourt, {0x78}, {0x87}},
+    {"entier", core::Entier, {0x78, 0x56}, {0x87, 0xA9}},
+    {"entier_long", core::EntierLong, {0x78, 0x56, 0x34, 0x12}, {0x87, 0xA9, 0xCB, 0xED}},
+    {"reel_simple", core::ReelSimple, {0xDB, 0x0F, 0x49, 0x40}, {0x54, 0xF8, 0x2D, 0xC0}},
+    {"reel", core::Reel, {0x82, 0x21, 0xA2, 0xDA, 0x0F, 0x49}, {0x8C, 0x8F, 0x5E, 0x82, 0xE4, 0xA9}},
+    {"reel_double", core::ReelDouble,
+     {0x18, 0x2D, 0x44, 0x54, 0xFB, 0x21, 0x09, 0x40},
+     {0x69, 0x57, 0x14, 0x8B, 0x0A, 0xBF, 0x05, 0xC0}},
+    {"reel_etendu", core::ReelEtendu,
+     {0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40},
+     {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x21, 0xC3}},
+}};
 
 // An error box would stop the benchmark until someone closes it; an error fails it instead.
 bool erreur = false;
+
+// The measured loop, counted by callgrind from its first iteration to its last and dumped as
+// "<case> <iterations>": Google Benchmark runs a case several times while it settles the count,
+// and the last dump of a name is the run it reports.
+template <typename Iteration>
+void Mesure(benchmark::State& state, const std::string& nom, Iteration iteration) {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    for (auto _ : state) iteration();
+    CALLGRIND_TOGGLE_COLLECT;
+    const std::string vidage = nom + ' ' + std::to_string(state.iterations());
+    CALLGRIND_DUMP_STATS_AT(vidage.c_str());
+}
 
 void Affiche(std::uint8_t type, const core::Octets& octets) {
     Donnee.TypeCourant = type;
@@ -48,92 +79,201 @@ void Affiche(std::uint8_t type, const core::Octets& octets) {
     AfficheValeur();
 }
 
-// Every field the refresh writes, by name, and the size label.
-struct Vues {
-    std::vector<QString> champs;  // the wide fields first, then the binary boxes
-    std::size_t larges = 0;
-    QString taille;
-};
-
-Vues LitLesVues(const Valeurs& v, const core::Octets& octets) {
-    Affiche(v.type, octets);
-    TFrm_Main& f = *Frm_Main;
-    Vues vues;
+// The fields the refresh writes for a value (decimal or real, hexadecimal, the binary boxes of
+// the type's bytes) and the size label.
+std::vector<TEdit*> ChampsEcrits(const TFrm_Main& f) {
+    std::vector<TEdit*> champs;
     if (core::EstEntier(Donnee)) {
-        vues.champs = {f.Ed_NonSigne->Text(), f.Ed_Signe->Text()};
+        champs = {f.Ed_NonSigne, f.Ed_Signe};
     } else {
-        vues.champs = {f.Ed_Reel->Text()};
+        champs = {f.Ed_Reel};
     }
-    vues.champs.push_back(f.Ed_Hexa->Text());
-    vues.larges = vues.champs.size();
+    champs.push_back(f.Ed_Hexa);
     for (TEdit* boite : {f.Ed_Binaire01, f.Ed_Binaire02, f.Ed_Binaire03, f.Ed_Binaire04,
                          f.Ed_Binaire05, f.Ed_Binaire06, f.Ed_Binaire07, f.Ed_Binaire08,
                          f.Ed_Binaire09, f.Ed_Binaire10}) {
-        if (boite->Visible()) vues.champs.push_back(boite->Text());
+        if (boite->Visible()) champs.push_back(boite);
     }
-    vues.taille = f.Lb_Taille->text();
-    return vues;
+    return champs;
 }
 
-void Rafraichissement(benchmark::State& state, const Valeurs& v) {
+// What the window shows for a value: the fields' texts, then the size label's.
+std::vector<QString> TextesAffiches(const Cas& cas, const core::Octets& octets) {
+    Affiche(cas.type, octets);
+    std::vector<QString> textes;
+    for (const TEdit* champ : ChampsEcrits(*Frm_Main)) textes.push_back(champ->Text());
+    textes.push_back(Frm_Main->Lb_Taille->text());
+    return textes;
+}
+
+void Rafraichissement(benchmark::State& state, const Cas& cas) {
     Frm_Main->CB_Type->SetFocus();
+    // Both values written once before the count, as the floor's are.
+    Affiche(cas.type, cas.a);
+    Affiche(cas.type, cas.b);
     bool premiere = true;
-    for (auto _ : state) {
-        Affiche(v.type, premiere ? v.a : v.b);
+    Mesure(state, "Rafraichissement/" + cas.nom, [&] {
+        Affiche(cas.type, premiere ? cas.a : cas.b);
         premiere = !premiere;
-    }
+    });
     if (erreur) state.SkipWithError("le rafraîchissement a signalé une erreur");
 }
 
-// A window of plain controls, shown, holding as many fields as the refresh writes.
-void Plancher(benchmark::State& state, const Valeurs& v) {
-    const Vues a = LitLesVues(v, v.a);
-    const Vues b = LitLesVues(v, v.b);
+// A shown window of plain controls at the places, sizes and font of the ones the refresh writes,
+// its focus on none of them (the window itself holds it, as the type list holds the real one's).
+void Plancher(benchmark::State& state, const Cas& cas) {
+    const std::vector<QString> a = TextesAffiches(cas, cas.a);
+    const std::vector<QString> b = TextesAffiches(cas, cas.b);
     QWidget fenetre;
-    fenetre.setFixedSize(402, 442);
+    fenetre.setFont(Frm_Main->font());
+    fenetre.setFixedSize(Frm_Main->size());
+    fenetre.setFocusPolicy(Qt::StrongFocus);
     std::vector<QLineEdit*> champs;
-    for (std::size_t i = 0; i < a.champs.size(); ++i) {
+    for (const TEdit* modele : ChampsEcrits(*Frm_Main)) {
         auto* champ = new QLineEdit(&fenetre);
-        champ->setGeometry(80, 8 + 24 * static_cast<int>(i), i < a.larges ? 313 : 57, 21);
+        champ->setGeometry(QRect(modele->mapTo(Frm_Main, QPoint()), modele->size()));
         champs.push_back(champ);
     }
     auto* taille = new QLabel(&fenetre);
-    taille->setGeometry(272, 400, 121, 13);
+    taille->setGeometry(Frm_Main->Lb_Taille->geometry());
     fenetre.show();
+    fenetre.setFocus();
+    const auto ecrit = [&](const std::vector<QString>& textes) {
+        for (std::size_t i = 0; i < champs.size(); ++i) champs[i]->setText(textes[i]);
+        taille->setText(textes.back());
+    };
+    ecrit(a);
+    ecrit(b);
     bool premiere = true;
-    for (auto _ : state) {
-        const Vues& vues = premiere ? a : b;
-        for (std::size_t i = 0; i < champs.size(); ++i) champs[i]->setText(vues.champs[i]);
-        taille->setText(vues.taille);
+    Mesure(state, "Plancher/" + cas.nom, [&] {
+        ecrit(premiere ? a : b);
         premiere = !premiere;
+    });
+}
+
+// Gives the focus to a field of the main window, active again after a floor's window.
+bool DonneLeFocus(TEdit& champ) {
+    Frm_Main->activateWindow();
+    if (!QTest::qWaitForWindowActive(Frm_Main)) return false;
+    champ.SetFocus();
+    return champ.Focused();
+}
+
+// Counts the paints a widget receives.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~Peintures() override { widget_.removeEventFilter(this); }
+    Peintures(const Peintures&) = delete;
+    Peintures& operator=(const Peintures&) = delete;
+
+    int nombre = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++nombre;
+        return false;
     }
+
+private:
+    QWidget& widget_;
+};
+
+// Paints and flushes what the last events left to update, as the event loop would before it
+// waits again; false when the widget watched was not painted.
+bool PeintEtAffiche(const Peintures& peintures) {
+    const int avant = peintures.nombre;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    return peintures.nombre > avant;
 }
 
 void Frappe(benchmark::State& state) {
     TFrm_Main& f = *Frm_Main;
-    Affiche(EntierLong.type, EntierLong.a);
-    f.Ed_NonSigne->SetFocus();
-    if (!f.Ed_NonSigne->Focused()) return state.SkipWithError("le champ n'a pas le focus");
+    const Cas& cas = Types[2];
+    Affiche(cas.type, cas.a);
+    if (!DonneLeFocus(*f.Ed_NonSigne)) return state.SkipWithError("le champ n'a pas le focus");
     f.Ed_NonSigne->SetSelStart(static_cast<int>(f.Ed_NonSigne->Text().size()));
     const QString avant = f.Ed_Hexa->Text();
-    for (auto _ : state) {
+    // The hexadecimal field changes at every keystroke: its paint shows the frame was drawn.
+    const Peintures peintures(*f.Ed_Hexa);
+    PeintEtAffiche(peintures);
+    bool peinte = true;
+    Mesure(state, "Frappe", [&] {
         QTest::keyClick(f.Ed_NonSigne, Qt::Key_7);
+        peinte = PeintEtAffiche(peintures) && peinte;
         QTest::keyClick(f.Ed_NonSigne, Qt::Key_Backspace);
-    }
+        peinte = PeintEtAffiche(peintures) && peinte;
+    });
     if (f.Ed_Hexa->Text() != avant) state.SkipWithError("les frappes n'ont pas été lues");
+    if (!peinte) state.SkipWithError("une frappe n'a pas été peinte");
     if (erreur) state.SkipWithError("la frappe a signalé une erreur");
     // Two keystrokes an iteration: the counter gives the time of one.
     state.counters["par_frappe"] = benchmark::Counter(
         2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-}  // namespace
+// A megabyte of digits, as a long number copied from elsewhere would be.
+QString Megaoctet() {
+    QString texte;
+    while (texte.size() < 1'000'000) texte += QStringLiteral("1234567890");
+    return texte;
+}
 
-BENCHMARK_CAPTURE(Rafraichissement, entier_long, EntierLong);
-BENCHMARK_CAPTURE(Plancher, entier_long, EntierLong);
-BENCHMARK_CAPTURE(Rafraichissement, reel_etendu, ReelEtendu);
-BENCHMARK_CAPTURE(Plancher, reel_etendu, ReelEtendu);
-BENCHMARK(Frappe);
+// The unsigned field focused under "entier long", and a megabyte in the clipboard.
+bool PrepareCollage() {
+    TFrm_Main& f = *Frm_Main;
+    Affiche(core::EntierLong, Types[2].a);
+    QApplication::clipboard()->setText(Megaoctet());
+    return DonneLeFocus(*f.Ed_NonSigne);
+}
+
+// Ctrl+A, Ctrl+V: the field reads the megabyte and the refresh puts back the value's own text.
+void Colle() {
+    QTest::keyClick(Frm_Main->Ed_NonSigne, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Frm_Main->Ed_NonSigne, Qt::Key_V, Qt::ControlModifier);
+}
+
+// A megabyte pasted into the unsigned field, read, refreshed, painted and flushed.
+void Collage(benchmark::State& state) {
+    if (!PrepareCollage()) return state.SkipWithError("le champ n'a pas le focus");
+    const Peintures peintures(*Frm_Main->Ed_NonSigne);
+    bool peinte = true;
+    Mesure(state, "Collage", [&] {
+        Colle();
+        peinte = PeintEtAffiche(peintures) && peinte;
+    });
+    if (Frm_Main->Ed_NonSigne->Text().size() > 20) state.SkipWithError("le collage n'a pas été lu");
+    if (!peinte) state.SkipWithError("le collage n'a pas été peint");
+    if (erreur) state.SkipWithError("le collage a signalé une erreur");
+}
+
+// Its floor: the same megabyte, then the text the refresh puts back, written with setText into a
+// plain field of the unsigned field's place, size and font in a shown window, painted and
+// flushed.
+void CollagePlancher(benchmark::State& state) {
+    if (!PrepareCollage()) return state.SkipWithError("le champ n'a pas le focus");
+    Colle();
+    const QString megaoctet = QApplication::clipboard()->text();
+    const QString remis = Frm_Main->Ed_NonSigne->Text();
+    QWidget fenetre;
+    fenetre.setFont(Frm_Main->font());
+    fenetre.setFixedSize(Frm_Main->size());
+    auto* champ = new QLineEdit(&fenetre);
+    champ->setGeometry(Frm_Main->Ed_NonSigne->geometry());
+    fenetre.show();
+    if (!QTest::qWaitForWindowExposed(&fenetre)) return state.SkipWithError("fenêtre non exposée");
+    champ->setFocus();
+    const Peintures peintures(*champ);
+    bool peinte = true;
+    Mesure(state, "CollagePlancher", [&] {
+        champ->setText(megaoctet);
+        champ->setText(remis);
+        peinte = PeintEtAffiche(peintures) && peinte;
+    });
+    if (!peinte) state.SkipWithError("le champ n'a pas été peint");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -146,6 +286,15 @@ int main(int argc, char** argv) {
     Frm_Main->Show();
     if (!QTest::qWaitForWindowActive(Frm_Main)) return 1;
 
+    for (const Cas& cas : Types) {
+        benchmark::RegisterBenchmark(("Rafraichissement/" + cas.nom).c_str(),
+                                     [&cas](benchmark::State& state) { Rafraichissement(state, cas); });
+        benchmark::RegisterBenchmark(("Plancher/" + cas.nom).c_str(),
+                                     [&cas](benchmark::State& state) { Plancher(state, cas); });
+    }
+    benchmark::RegisterBenchmark("Frappe", Frappe);
+    benchmark::RegisterBenchmark("Collage", Collage)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CollagePlancher", CollagePlancher)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
