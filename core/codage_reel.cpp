@@ -12,18 +12,21 @@ namespace core {
 
 namespace {
 
+// Below the stored integer bit.
+constexpr int BitsFractionEtendu = 63;
 constexpr std::uint64_t MasqueFractionEtendu = BitEntierEtendu - 1;
 
 constexpr FormatCodage FormatCodageIeee(const FormatIeee& f) {
     return {f.bitsFraction, f.Biais(), {false, 0, 1}, {false, f.ExposantMax(), 0}};
 }
 
-// By real type code, ReelSimple first.
+// By real type code, ReelSimple first. The 6-byte real has no denormals, so its smallest
+// magnitude is 2^-128 (exponent 1, fraction 0), and no infinity above its largest value.
 constexpr std::array<FormatCodage, 4> Formats{
     FormatCodageIeee(FormatSimple),
     FormatCodage{BitsFractionReel6, BiaisReel6, {false, 1, 0}, {false, 255, MasqueFractionReel6}},
     FormatCodageIeee(FormatDouble),
-    FormatCodage{63, BiaisEtendu, {false, 0, 1}, {false, ExposantMaxEtendu, 0}},
+    FormatCodage{BitsFractionEtendu, BiaisEtendu, {false, 0, 1}, {false, ExposantMaxEtendu, 0}},
 };
 
 Reel6 OctetsReel6(const Etat& e) {
