@@ -5,22 +5,19 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/core.h"
+#include "tests/core/octets_test.h"
 
 namespace reels_outils {
 
-// Bytes not written by a row hold this, so that a stray write shows.
-inline constexpr std::uint8_t Remplissage = 0xA5;
-
-// "00 00 80 3F" -> bytes 1, 2, 3, 4 of a value of that type; the other bytes hold Remplissage.
+// "00 00 80 3F" -> bytes 1, 2, 3, 4 of a value of that type; the other bytes hold the marker.
 inline core::Etat EtatDepuisHexa(std::uint8_t type, std::string_view hexa) {
-    core::Etat e;
-    e.Valeur.fill(Remplissage);
-    e.TypeCourant = type;
-    for (std::size_t i = 0, k = 0; i < hexa.size() && k < e.Valeur.size(); i += 3, ++k)
-        e.Valeur[k] = static_cast<std::uint8_t>(std::stoul(std::string(hexa.substr(i, 2)), nullptr, 16));
-    return e;
+    std::vector<std::uint8_t> octets;
+    for (std::size_t i = 0; i < hexa.size(); i += 3)
+        octets.push_back(static_cast<std::uint8_t>(std::stoul(std::string(hexa.substr(i, 2)), nullptr, 16)));
+    return octets_test::EtatAvec(type, octets);
 }
 
 // Bytes 1..n as "00 00 80 3F".

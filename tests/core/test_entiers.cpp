@@ -6,7 +6,9 @@
 
 using namespace core;
 using octets_test::EtatAvec;
+using octets_test::EtatMarque;
 using octets_test::OctetsAvec;
+using octets_test::PrintTo;
 
 struct CasLecture {
     std::string texte;
@@ -80,7 +82,6 @@ TEST(LecturesIndulgentes, UnMegaOctetDeChiffresSArreteALaBorne) {
 
 struct CasChamp {
     const char* nom;
-    friend void PrintTo(const CasChamp& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     bool signe;  // which field reads the text
     std::string texte;
@@ -94,8 +95,7 @@ class ChampsDecimaux : public testing::TestWithParam<CasChamp> {};
 // What a field stores for a typed text, and what both fields then show.
 TEST_P(ChampsDecimaux, StockeLesOctetsPuisLesAffiche) {
     const CasChamp& c = GetParam();
-    Etat e = EtatAvec(c.code, {0x5A, 0x5A, 0x5A, 0x5A});
-    for (int k = TailleType[c.code]; k < 4; ++k) e.Valeur[k] = 0xA5;
+    Etat e = EtatMarque(c.code, {0x5A, 0x5A, 0x5A, 0x5A});
     (c.signe ? LitSigne : LitNonSigne)(e, c.texte);
     EXPECT_EQ(e.Valeur, OctetsAvec(c.octets));
     EXPECT_EQ(DecimalNonSigne(e), c.nonSigne);
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasChamp{"long_S_4294967295", EntierLong, true, "4294967295", {0x99, 0x99, 0x99, 0x19}, "429496729", "429496729"},
                     CasChamp{"long_S_moins12a", EntierLong, true, "-12a", {0x0C, 0x00, 0x00, 0x00}, "12", "12"},
                     CasChamp{"long_S_plus_seul", EntierLong, true, "+", {0x00, 0x00, 0x00, 0x00}, "0", "0"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 TEST(ChampsDecimaux, RienSousUnTypeReel) {
     for (std::uint8_t code = ReelSimple; code <= ReelEtendu; ++code) {

@@ -5,6 +5,7 @@
 using namespace core;
 using octets_test::EtatAvec;
 using octets_test::OctetsAvec;
+using octets_test::PrintTo;
 
 TEST(EtatDeDepart, TypeUnEtDixOctetsNuls) {
     Etat e = EtatAvec(ReelEtendu, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -41,7 +42,6 @@ TEST(TousLesBits, ZeroEtUnSurLesDixOctetsQuelQueSoitLeType) {
 
 struct CasExtreme {
     const char* nom;
-    friend void PrintTo(const CasExtreme& c, std::ostream* os) { *os << c.nom; }
     void (*operation)(Etat&);
     std::uint8_t code;
     std::vector<std::uint8_t> attendu;  // bytes 1..n; the rest keep the marker
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasExtreme{"MaxiNS_double", MaxiNonSigne, ReelDouble, {}},
                     CasExtreme{"MiniS_reel", MiniSigne, Reel, {}},
                     CasExtreme{"MaxiS_etendu", MaxiSigne, ReelEtendu, {}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 TEST(Extremes, LesOctetsAuDelaReapparaissentAvecUnTypePlusLarge) {
     Etat e = EtatAvec(EntierCourt, {0x00, 0x12});

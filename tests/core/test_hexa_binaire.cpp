@@ -6,7 +6,9 @@
 
 using namespace core;
 using octets_test::EtatAvec;
+using octets_test::EtatMarque;
 using octets_test::OctetsAvec;
+using octets_test::PrintTo;
 
 constexpr auto Intel = OrdreOctets::Intel;
 constexpr auto Motorola = OrdreOctets::Motorola;
@@ -53,7 +55,6 @@ TEST(DeBinaire, SauteLeResteEtGardeLesTrenteDeuxDerniersChiffres) {
 
 struct CasAffichage {
     const char* nom;
-    friend void PrintTo(const CasAffichage& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     std::vector<std::uint8_t> octets;
     const char* motorola;
@@ -81,11 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasAffichage{"etendu", ReelEtendu, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F},
                                  "3F FF 80 00 00 00 00 00 00 00", "00 00 00 00 00 00 00 80 FF 3F",
                                  "3F FF 80 00 00 00 00 00 00 00", "0011 1111"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 struct CasLitHexa {
     const char* nom;
-    friend void PrintTo(const CasLitHexa& c, std::ostream* os) { *os << c.nom; }
     std::uint8_t code;
     std::string texte;
     std::vector<std::uint8_t> octets;  // bytes 1..n after reading
@@ -97,8 +97,7 @@ class LectureHexa : public testing::TestWithParam<CasLitHexa> {};
 // highest-address byte whatever the setting, and leaves bytes n+1..10 alone.
 TEST_P(LectureHexa, PremierGroupeVersLOctetLePlusHaut) {
     const CasLitHexa& c = GetParam();
-    Etat e = EtatAvec(c.code, {0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A, 0x5A});
-    for (int k = TailleType[c.code]; k < 10; ++k) e.Valeur[k] = 0xA5;
+    Etat e = EtatMarque(c.code, std::vector<std::uint8_t>(10, 0x5A));
     LitHexa(e, c.texte);
     EXPECT_EQ(e.Valeur, OctetsAvec(c.octets));
     EXPECT_EQ(e.TypeCourant, c.code);
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLitHexa{"dix_octets", ReelEtendu, "3F FF 80 00 00 00 00 00 00 01",
                                {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0xFF, 0x3F}},
                     CasLitHexa{"mega_octet", Entier, std::string(1 << 20, 'F') + "0102", {0x02, 0x01}}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 // Display form, then the edit form the field shows on entry, then the reader: the value
 // survives under both byte orders; the display form read directly reverses it under Intel.
@@ -141,7 +140,6 @@ TEST(LectureHexa, FormeSaisieConserveLaValeurFormeAffichageIntelLInverse) {
 
 struct CasBoite {
     const char* nom;
-    friend void PrintTo(const CasBoite& c, std::ostream* os) { *os << c.nom; }
     std::string texte;
     std::uint8_t octet;
 };
@@ -165,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasBoite{"neuf_chiffres", "1111 0000 1", 0xE1}, CasBoite{"espace_au_milieu", "10 1", 0x05},
                     CasBoite{"forme_affichee", "1100 1000", 0xC8}, CasBoite{"emoji", "\xF0\x9F\x98\x80" "11", 0x03},
                     CasBoite{"mega_octet", std::string(1 << 20, '1') + "00000000", 0x00}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 TEST(LectureBinaire, BoiteHorsDuTypeNEcritRien) {
     Etat e = EtatAvec(Entier, {0x11, 0x22});

@@ -13,6 +13,7 @@ namespace {
 using namespace core;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::SeparateurFixe;
+using octets_test::PrintTo;
 
 struct Affichage {
     const char* nom;
@@ -111,7 +112,7 @@ const Affichage Affichages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, ReelEnTexteTable, testing::ValuesIn(Affichages),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 struct Invalide {
     const char* nom;
@@ -141,7 +142,7 @@ const Invalide Invalides[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, ReelEnTexteInvalide, testing::ValuesIn(Invalides),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 TEST(ReelEnTexte, TypeEntierSansTexte) {
     EXPECT_EQ(ReelEnTexte(EtatDepuisHexa(EntierLong, "00 00 80 3F")), "");
@@ -180,6 +181,6 @@ const Elargissement Elargissements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, IeeeVersEtenduTable, testing::ValuesIn(Elargissements),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 }  // namespace

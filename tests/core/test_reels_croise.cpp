@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <mpfr.h>
 
@@ -31,61 +33,91 @@ using reels_outils::SeparateurFixe;
 // Fixed seeds: a failure names its value and can be replayed.
 constexpr std::uint32_t Graine = 20240611;
 
-// Every finite single but the negative zero shows a text that reads back to its bytes.
-TEST(Relecture, SimpleRelitSesOctets) {
-    SeparateurFixe separateur(',');
-    std::mt19937 alea(Graine);
-    int essais = 0;
-    for (int i = 0; i < 200000; ++i) {
-        const std::uint32_t mot = alea();
-        if ((mot & 0x7F800000) == 0x7F800000 || mot == 0x80000000) continue;
-        Etat e;
-        e.TypeCourant = ReelSimple;
-        EcritPetitBoutiste(e, 4, mot);
-        const Etat avant = e;
-        const std::string texte = ReelEnTexte(e);
-        LitReel(e, texte);
-        ASSERT_EQ(Hexa(e, 4), Hexa(avant, 4)) << texte;
-        ++essais;
-    }
-    EXPECT_GT(essais, 190000);
+// Random finite singles other than the negative zero, drawn as their 32 bits: infinities and
+// NaNs show no number, and the negative zero shows "0".
+std::optional<std::uint64_t> SimpleFini(std::mt19937_64& alea, int) {
+    const std::uint64_t mot = alea() & 0xFFFFFFFF;
+    if ((mot & 0x7F800000) == 0x7F800000 || mot == 0x80000000) return std::nullopt;
+    return mot;
 }
 
-// Likewise for the 6-byte real, whose zero is six zero bytes (a zero exponent with other
-// bytes set shows "0" too, but reads back as the zero).
-TEST(Relecture, Reel6RelitSesOctets) {
-    SeparateurFixe separateur('.');
+// Random 6-byte reals, drawn as their 48 bits, the first of them zero. Only the zero has a zero
+// exponent byte: with other bytes set it shows "0" too, but reads back as the zero.
+std::optional<std::uint64_t> Reel6(std::mt19937_64& alea, int i) {
+    if (i == 0) return 0;
+    const std::uint64_t bits = alea();
+    return (bits & 0xFF) == 0 ? bits | 1 : bits;
+}
+
+// The text shown for a value, read back.
+struct Relecture {
+    const char* nom;
+    std::uint8_t type;
+    char separateur;
+    // The values tried: `tirages` drawn by `tire` from the fixed seed, bytes 1..n as one
+    // little-endian word (none when a draw is not one the row is about), or the row's `octets`.
+    std::optional<std::uint64_t> (*tire)(std::mt19937_64&, int i);
+    int tirages;
+    const char* octets;
+    const char* texte;  // the text shown, when the row names it
+    const char* relu;   // the bytes it reads back to: nullptr the value's own, Deborde none
+};
+
+// The text reads back as an overflow, and the bytes stay.
+constexpr const char* Deborde = "débordement";
+
+using octets_test::PrintTo;
+
+std::vector<Etat> Valeurs(const Relecture& r) {
+    if (!r.tire) return {EtatDepuisHexa(r.type, r.octets)};
     std::mt19937_64 alea(Graine);
-    for (int i = 0; i < 100000; ++i) {
-        std::uint64_t bits = i == 0 ? 0 : alea();
-        if (i != 0 && (bits & 0xFF) == 0) bits |= 1;  // the zero exponent byte only in the zero
+    std::vector<Etat> valeurs;
+    for (int i = 0; i < r.tirages; ++i) {
+        const std::optional<std::uint64_t> bits = r.tire(alea, i);
+        if (!bits) continue;
         Etat e;
-        e.TypeCourant = Reel;
-        EcritPetitBoutiste(e, 6, bits);
-        const Etat avant = e;
-        const std::string texte = ReelEnTexte(e);
-        LitReel(e, texte);
-        ASSERT_EQ(Hexa(e, 6), Hexa(avant, 6)) << texte;
+        e.TypeCourant = r.type;
+        EcritPetitBoutiste(e, Taille(e), *bits);
+        valeurs.push_back(e);
+    }
+    return valeurs;
+}
+
+class Relectures : public testing::TestWithParam<Relecture> {};
+
+TEST_P(Relectures, TexteRelu) {
+    const Relecture& r = GetParam();
+    SeparateurFixe separateur(r.separateur);
+    const std::vector<Etat> valeurs = Valeurs(r);
+    EXPECT_GT(valeurs.size(), static_cast<std::size_t>(r.tirages) * 19 / 20);
+    for (const Etat& avant : valeurs) {
+        const std::string texte = ReelEnTexte(avant);
+        if (r.texte) {
+            EXPECT_EQ(texte, r.texte);
+        }
+        Etat e = avant;
+        if (r.relu == Deborde) {
+            EXPECT_THROW(LitReel(e, texte), EOverflow);
+            EXPECT_EQ(e.Valeur, avant.Valeur);
+        } else {
+            LitReel(e, texte);
+            ASSERT_EQ(Hexa(e, Taille(e)), r.relu ? r.relu : Hexa(avant, Taille(avant))) << texte;
+        }
     }
 }
 
-// A double has more digits than the text shows: its text reads back to a neighbour.
-TEST(Relecture, DoubleUnTiersLitUnVoisin) {
-    SeparateurFixe separateur(',');
-    Etat e = EtatDepuisHexa(ReelDouble, "55 55 55 55 55 55 D5 3F");
-    const std::string texte = ReelEnTexte(e);
-    EXPECT_EQ(texte, "0,333333333333333");
-    LitReel(e, texte);
-    EXPECT_EQ(Hexa(e, 8), "4F 55 55 55 55 55 D5 3F");
-}
+const Relecture Relectures_[] = {
+    // The fifteen digits tell every single and every 6-byte real apart.
+    {"simple_fini_quelconque", ReelSimple, ',', SimpleFini, 200000, nullptr, nullptr, nullptr},
+    {"reel6_quelconque", Reel, '.', Reel6, 100000, nullptr, nullptr, nullptr},
+    // A double has more digits than the text shows: its text reads back to a neighbour.
+    {"double_un_tiers_lit_un_voisin", ReelDouble, ',', nullptr, 1, "55 55 55 55 55 55 D5 3F",
+     "0,333333333333333", "4F 55 55 55 55 55 D5 3F"},
+    {"plus_grand_double_deborde", ReelDouble, ',', nullptr, 1, "FF FF FF FF FF FF EF 7F",
+     "1,79769313486232E308", Deborde},
+};
 
-TEST(Relecture, PlusGrandDoubleDeborde) {
-    SeparateurFixe separateur(',');
-    Etat e = EtatDepuisHexa(ReelDouble, "FF FF FF FF FF FF EF 7F");
-    const Etat avant = e;
-    EXPECT_THROW(LitReel(e, ReelEnTexte(e)), EOverflow);
-    EXPECT_EQ(e.Valeur, avant.Valeur);
-}
+INSTANTIATE_TEST_SUITE_P(Reels, Relectures, testing::ValuesIn(Relectures_), octets_test::NomDeLaLigne);
 
 // MPFR's exponent range and flags are process state: each operation sets the range it
 // needs and leaves the range and flags it found, also when it throws.

@@ -4,15 +4,17 @@
 
 using namespace core;
 using octets_test::EtatAvec;
+using octets_test::EtatMarque;
 using octets_test::OctetsAvec;
 
 namespace {
+using octets_test::PrintTo;
+
 struct Extreme {
     const char* nom;
     std::uint8_t type;
     void (*operation)(Etat&);
     std::vector<std::uint8_t> attendu;  // bytes 1..n, byte 1 first
-    friend void PrintTo(const Extreme& cas, std::ostream* os) { *os << cas.nom; }
 };
 
 class ReelsExtremes : public testing::TestWithParam<Extreme> {};
@@ -20,8 +22,7 @@ class ReelsExtremes : public testing::TestWithParam<Extreme> {};
 // Bytes written over 11 22 33 ..., beyond n the marker must stay.
 TEST_P(ReelsExtremes, PlusGrandFiniDuType) {
     const Extreme& cas = GetParam();
-    Etat e = EtatAvec(cas.type, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA});
-    for (std::size_t k = cas.attendu.size(); k < 10; ++k) e.Valeur[k] = 0xA5;
+    Etat e = EtatMarque(cas.type, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA});
     cas.operation(e);
     EXPECT_EQ(e.Valeur, OctetsAvec(cas.attendu));
     EXPECT_EQ(e.TypeCourant, cas.type);
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0x7F}},
         Extreme{"etendu_mini", ReelEtendu, MiniReel,
                 {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF}}),
-    [](const testing::TestParamInfo<Extreme>& info) { return std::string(info.param.nom); });
+    octets_test::NomDeLaLigne);
 
 TEST(ReelsExtremes, RienSousUnTypeEntier) {
     for (std::uint8_t type : {EntierCourt, Entier, EntierLong}) {

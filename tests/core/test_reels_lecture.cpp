@@ -16,19 +16,15 @@ namespace {
 using namespace core;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::Hexa;
-using reels_outils::Remplissage;
 using reels_outils::SeparateurFixe;
+using octets_test::PrintTo;
 
-// Every value starts as ten Remplissage bytes; a row checks bytes 1..n, and the test checks
-// that bytes n+1..10 were left alone.
+// Every value starts as ten marker bytes; a row checks bytes 1..n, and the test checks that
+// bytes n+1..10 were left alone.
 Etat EtatRempli(std::uint8_t type) { return EtatDepuisHexa(type, ""); }
 
 std::string Message(std::string_view texte) {
     return "'" + std::string(texte) + "' n'est pas une valeur en virgule flottante correcte";
-}
-
-void OctetsSuivantsIntacts(const Etat& e) {
-    for (int k = Taille(e); k < 10; ++k) EXPECT_EQ(e.Valeur[k], Remplissage) << "octet " << k + 1;
 }
 
 struct Lecture {
@@ -47,7 +43,7 @@ TEST_P(LitReelTable, OctetsEcrits) {
     Etat e = EtatRempli(l.type);
     LitReel(e, l.texte);
     EXPECT_EQ(Hexa(e, Taille(e)), l.octets);
-    OctetsSuivantsIntacts(e);
+    EXPECT_TRUE(octets_test::HorsTailleMarques(e));
 }
 
 // Expected bytes of singles and doubles come from Python's struct.pack; those of extended
@@ -106,7 +102,7 @@ const Lecture Lectures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, LitReelTable, testing::ValuesIn(Lectures),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 struct Refus {
     const char* nom;
@@ -159,7 +155,7 @@ const Refus Refus_[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, LitReelRefus, testing::ValuesIn(Refus_),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 struct Debordement {
     const char* nom;
@@ -194,7 +190,7 @@ const Debordement Debordements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, LitReelDebordement, testing::ValuesIn(Debordements),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 TEST(LitReel, TypeEntierNeLitRien) {
     for (std::uint8_t type : {EntierCourt, Entier, EntierLong}) {
@@ -305,7 +301,7 @@ const Retrecissement Retrecissements[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, EtenduVersIeeeTable, testing::ValuesIn(Retrecissements),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 // The 6-byte real rounds its own way: by the first dropped bit, ties away from zero.
 struct VersReel6 {
@@ -347,7 +343,7 @@ const VersReel6 VersReel6_[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, EtenduVersReel6Table, testing::ValuesIn(VersReel6_),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 struct DepuisReel6 {
     const char* nom;
@@ -377,6 +373,6 @@ const DepuisReel6 DepuisReel6_[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reels, Reel6VersEtenduTable, testing::ValuesIn(DepuisReel6_),
-                         [](const auto& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 }  // namespace
