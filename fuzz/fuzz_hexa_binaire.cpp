@@ -66,11 +66,9 @@ void Binaire(const Etat& avant, OrdreOctets ordre, int k, std::string_view texte
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
     const fuzz::Entree entree(donnees, taille);
     if (!entree.Suffit(Entete)) return 0;
-    Etat avant;
-    avant.TypeCourant = static_cast<std::uint8_t>(1 + (entree.Octet(0) & 7) % 7);
+    const Etat avant = entree.EtatDepuis(0, 2);
     const OrdreOctets ordre = (entree.Octet(0) & 8) != 0 ? OrdreOctets::Intel : OrdreOctets::Motorola;
     const int k = 1 + entree.Octet(1) % Taille(avant);
-    avant.Valeur = entree.Valeur(2);
     const std::string_view texte = entree.Texte(Entete);
 
     Hexa(avant, ordre, texte);

@@ -33,6 +33,15 @@ public:
         return v;
     }
 
+    // A value under any of the seven types: the type code from bits 0-2 of byte `octetType`,
+    // the ten bytes from position `depuis`.
+    core::Etat EtatDepuis(std::size_t octetType, std::size_t depuis) const {
+        core::Etat e;
+        e.TypeCourant = static_cast<std::uint8_t>(1 + (d_[octetType] & 7) % 7);
+        e.Valeur = Valeur(depuis);
+        return e;
+    }
+
     std::string_view Texte(std::size_t depuis) const {
         return {reinterpret_cast<const char*>(d_ + depuis), n_ - depuis};
     }
