@@ -25,6 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Champ& c) {
 namespace {
 
 using namespace core;
+using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 
 struct CasClasse {
@@ -104,7 +105,7 @@ const CasClasse Classes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ClasseDeTable, testing::ValuesIn(Classes),
-                         [](const testing::TestParamInfo<CasClasse>& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 TEST(NomClasse, UnNomParClasse) {
     const std::pair<Classe, const char*> noms[] = {
@@ -161,6 +162,6 @@ const CasChamps ChampsAttendus[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ChampsTable, testing::ValuesIn(ChampsAttendus),
-                         [](const testing::TestParamInfo<CasChamps>& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 }  // namespace

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace core;
+using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::Hexa;
 using reels_outils::SeparateurFixe;
@@ -30,8 +31,6 @@ struct CasTexte {
     const char* octets;
     const char* texte;
 };
-
-std::string NomDuCas(const testing::TestParamInfo<CasTexte>& info) { return info.param.nom; }
 
 class HexaFlottantTable : public testing::TestWithParam<CasTexte> {};
 
@@ -93,7 +92,8 @@ const CasTexte Litteraux[] = {
     {"type_8", 8, "00 00 C0 3F", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formats, HexaFlottantTable, testing::ValuesIn(Litteraux), NomDuCas);
+INSTANTIATE_TEST_SUITE_P(Formats, HexaFlottantTable, testing::ValuesIn(Litteraux),
+                         octets_test::NomDeLaLigne);
 
 class UlpTable : public testing::TestWithParam<CasTexte> {};
 
@@ -142,7 +142,8 @@ const CasTexte Ulps[] = {
     {"type_0", 0, "01", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formats, UlpTable, testing::ValuesIn(Ulps), NomDuCas);
+INSTANTIATE_TEST_SUITE_P(Formats, UlpTable, testing::ValuesIn(Ulps),
+                         octets_test::NomDeLaLigne);
 
 template <typename Flottant>
 Flottant Lit(const std::string& texte) {

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace core;
+using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::SeparateurFixe;
 
@@ -77,7 +78,7 @@ const CasExact Exacts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ValeurExacteTable, testing::ValuesIn(Exacts),
-                         [](const testing::TestParamInfo<CasExact>& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 struct CasLong {
     const char* nom;
@@ -146,7 +147,7 @@ const CasLong Longs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ValeurExacteLongue, testing::ValuesIn(Longs),
-                         [](const testing::TestParamInfo<CasLong>& info) { return std::string(info.param.nom); });
+                         octets_test::NomDeLaLigne);
 
 // printf("%.*f") in the C locale, its trailing zeros and a bare point dropped.
 template <typename Flottant>

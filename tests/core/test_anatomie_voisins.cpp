@@ -18,6 +18,7 @@
 namespace {
 
 using namespace core;
+using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::Hexa;
 
@@ -27,8 +28,6 @@ struct CasPas {
     const char* avant;
     const char* apres;  // nullptr: no neighbour, every byte stays
 };
-
-std::string NomDuCas(const testing::TestParamInfo<CasPas>& info) { return info.param.nom; }
 
 // All ten bytes after the step, so that a write beyond n shows as well.
 void VerifiePas(const CasPas& c, bool (*pas)(Etat&)) {
@@ -101,7 +100,8 @@ const CasPas Suivants[] = {
     {"type_8", 8, "01 02 03 04 05 06 07 08 09 0A", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formats, SuivantTable, testing::ValuesIn(Suivants), NomDuCas);
+INSTANTIATE_TEST_SUITE_P(Formats, SuivantTable, testing::ValuesIn(Suivants),
+                         octets_test::NomDeLaLigne);
 
 class PrecedentTable : public testing::TestWithParam<CasPas> {};
 
@@ -156,7 +156,8 @@ const CasPas Precedents[] = {
     {"type_0", 0, "01 02 03 04 05 06 07 08 09 0A", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formats, PrecedentTable, testing::ValuesIn(Precedents), NomDuCas);
+INSTANTIATE_TEST_SUITE_P(Formats, PrecedentTable, testing::ValuesIn(Precedents),
+                         octets_test::NomDeLaLigne);
 
 bool Canonique(const Etat& e) {
     const Classe c = ClasseDe(e);
