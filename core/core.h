@@ -7,5 +7,6 @@
 #include "core/erreurs.h"
 #include "core/etat.h"
 #include "core/hexa_binaire.h"
+#include "core/lectures.h"
 #include "core/reels.h"
 #include "core/reels_extremes.h"

@@ -1,0 +1,91 @@
+#include "core/lectures.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/anatomie.h"
+#include "core/entiers.h"
+#include "core/erreurs.h"
+#include "core/etendu.h"
+#include "core/ieee.h"
+#include "core/reels.h"
+
+namespace core {
+
+namespace {
+
+// The two 16-bit reals of graphics and machine learning. bfloat16 keeps the single's sign and
+// 8-bit exponent and cuts its fraction to 7 bits, so its two bytes are the top half of a single.
+constexpr FormatIeee FormatDemi{2, 5, 10};
+constexpr FormatIeee FormatBfloat16{2, 8, 7};
+
+// Each reader gets the bytes as the window would hold a value of the row's type: in an Etat of
+// the row's type code, so that the window's own texts serve, or of code 0 for a row that no
+// type of the window reads.
+using Lecteur = std::string (*)(const Etat&);
+
+struct Ligne {
+    const char* nom;
+    int taille;
+    std::uint8_t type;
+    Lecteur lit;
+};
+
+std::string EntreParentheses(Classe c) { return "(" + NomClasse(c) + ")"; }
+
+// The real field's text; where the field would raise, the class that makes it raise.
+std::string TexteDuReel(const Etat& e) {
+    try {
+        return ReelEnTexte(e);
+    } catch (const EInvalidOp&) {
+        return EntreParentheses(ClasseDe(e));
+    }
+}
+
+// The widening raises for a signalling NaN alone.
+template <const FormatIeee& Format>
+std::string TexteDuReel16(const Etat& e) {
+    try {
+        return EtenduEnTexte(IeeeVersEtendu(LitPetitBoutiste(e, Format.taille), Format));
+    } catch (const EInvalidOp&) {
+        return EntreParentheses(Classe::NaNSignalant);
+    }
+}
+
+std::string NonSigne64(const Etat& e) { return std::to_string(LitPetitBoutiste(e, 8)); }
+std::string Signe64(const Etat& e) { return std::to_string(static_cast<std::int64_t>(LitPetitBoutiste(e, 8))); }
+
+constexpr std::array<Ligne, 14> Lignes{{
+    {"entier 8 bits non signé", 1, EntierCourt, DecimalNonSigne},
+    {"entier 8 bits signé", 1, EntierCourt, DecimalSigne},
+    {"entier 16 bits non signé", 2, Entier, DecimalNonSigne},
+    {"entier 16 bits signé", 2, Entier, DecimalSigne},
+    {"entier 32 bits non signé", 4, EntierLong, DecimalNonSigne},
+    {"entier 32 bits signé", 4, EntierLong, DecimalSigne},
+    {"entier 64 bits non signé", 8, 0, NonSigne64},
+    {"entier 64 bits signé", 8, 0, Signe64},
+    {"demi précision", 2, 0, TexteDuReel16<FormatDemi>},
+    {"bfloat16", 2, 0, TexteDuReel16<FormatBfloat16>},
+    {"réel simple précision", 4, ReelSimple, TexteDuReel},
+    {"réel", 6, Reel, TexteDuReel},
+    {"réel double", 8, ReelDouble, TexteDuReel},
+    {"réel étendu", 10, ReelEtendu, TexteDuReel},
+}};
+
+}  // namespace
+
+std::vector<Lecture> Lectures(const Etat& e) {
+    std::vector<Lecture> lectures;
+    lectures.reserve(Lignes.size());
+    for (const Ligne& ligne : Lignes) {
+        Etat intel{e.Valeur, ligne.type};
+        Etat motorola = intel;
+        std::reverse(motorola.Valeur.begin(), motorola.Valeur.begin() + ligne.taille);
+        lectures.push_back({ligne.nom, ligne.taille, ligne.lit(intel), ligne.lit(motorola)});
+    }
+    return lectures;
+}
+
+std::uint8_t TypeDeLecture(std::size_t rang) { return rang < Lignes.size() ? Lignes[rang].type : 0; }
+
+}  // namespace core
