@@ -1,5 +1,6 @@
 #include "Un_Main/affichage.h"
 
+#include <array>
 #include <exception>
 
 #include "Un_Main/etat_fenetre.h"
@@ -13,12 +14,12 @@ char16_t MajusculeAscii(QChar c) {
     return c >= u'a' && c <= u'z' ? c.unicode() - (u'a' - u'A') : c.unicode();
 }
 
-// Compared in place: the refresh looks up ten boxes among 35 names, and upper-cased copies of
-// the names cost it more than all its other work outside Qt.
+// Compared in place, and from the end: the refresh looks up ten boxes among 35 names at every
+// call, and the boxes' names differ only in their last digits.
 bool MemeNom(QStringView a, QStringView b) {
     if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (MajusculeAscii(a[i]) != MajusculeAscii(b[i])) return false;
+    for (qsizetype i = a.size(); i-- > 0;) {
+        if (a[i] != b[i] && MajusculeAscii(a[i]) != MajusculeAscii(b[i])) return false;
     }
     return true;
 }
@@ -49,9 +50,17 @@ void Active(std::initializer_list<plateforme::TControl*> controles, bool actif) 
     for (plateforme::TControl* controle : controles) controle->SetEnabled(actif);
 }
 
-TEdit& BoiteBinaire(int k) {
-    return dynamic_cast<TEdit&>(*ChercheComposant(Texte(core::NomBoiteBinaire(k))));
+// The boxes' names, made once: the refresh looks all ten up at every call.
+const QString& NomBoite(int k) {
+    static const std::array<QString, 10> noms = [] {
+        std::array<QString, 10> faits;
+        for (int i = 1; i <= 10; ++i) faits[i - 1] = Texte(core::NomBoiteBinaire(i));
+        return faits;
+    }();
+    return noms[k - 1];
 }
+
+TEdit& BoiteBinaire(int k) { return dynamic_cast<TEdit&>(*ChercheComposant(NomBoite(k))); }
 }  // namespace
 
 core::OrdreOctets OrdreChoisi() {
@@ -123,8 +132,13 @@ void AfficheValeur() {
         if (k <= n) {
             const std::uint8_t b = Donnee.Valeur[core::IndexOctet(Donnee, ordre, k) - 1];
             boite.SetText(Texte(core::BinaireOctet(b)));
+            boite.SetVisible(true);
+        } else {
+            // The boxes shown are always the first ones: past the type's bytes, the first box
+            // already hidden has only hidden boxes after it.
+            if (!boite.Visible()) break;
+            boite.SetVisible(false);
         }
-        boite.SetVisible(k <= n);
     }
     f.Lb_Taille->SetCaption(Texte(core::TexteTaille(Donnee)));
 

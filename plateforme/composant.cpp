@@ -5,11 +5,9 @@
 namespace plateforme {
 
 TComponent::TComponent(QWidget& widget, TForm* owner, const QString& name)
-    : widget_(widget), owner_(owner) {
+    : widget_(widget), owner_(owner), name_(name) {
     widget.setObjectName(name);
     if (owner) owner->components_.push_back(this);
 }
-
-QString TComponent::Name() const { return widget_.objectName(); }
 
 }  // namespace plateforme

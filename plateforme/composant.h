@@ -24,7 +24,9 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
 // accessibility see the names the program uses. A component lives as long as its Qt parent.
 class TComponent : public TObject {
 public:
-    QString Name() const;
+    // Kept beside the objectName so that reading it copies nothing: the refresh looks up its
+    // boxes by name among all the window's components.
+    const QString& Name() const { return name_; }
     // The window that owns this component (nullptr for a window itself).
     TForm* Owner() const { return owner_; }
     // The Qt widget that this component is.
@@ -37,6 +39,7 @@ protected:
 private:
     QWidget& widget_;
     TForm* owner_;
+    const QString name_;
 };
 
 }  // namespace plateforme
