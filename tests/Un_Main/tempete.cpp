@@ -8,6 +8,8 @@
 // controls get what a user would give them. After every key and click:
 // - only the errors the program may raise reached the application object: an overflow from the
 //   real field, an invalid operation from the refresh of a real type, nothing else;
+// - every handler that ran left the bytes that the core operation the action asks for makes of
+//   a copy of them (modele_gestionnaires.h);
 // - every view that is not being edited shows what the core makes of the bytes and the type;
 // - the bytes beyond the type's size moved only through the all-bits buttons, and no byte moved
 //   without an edit or a value button.
@@ -25,6 +27,7 @@
 #include "Un_Main/etat_fenetre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
+#include "modele_gestionnaires.h"
 #include "plateforme/erreurs.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -585,6 +588,7 @@ int main(int argc, char** argv) {
     Observe(f.Bt_Tout_1, true);
     // Quitter ends the program (its own tests show it); here it is counted and the storm goes on.
     f.Bt_Quitter->OnClick = [](plateforme::TObject*) { ++journal.quitter; };
+    ModeliseLesGestionnaires(f, [](const QString& faute) { journal.fautes << faute; });
     for (TEdit* champ : Champs()) {
         QObject::connect(champ, &QLineEdit::textEdited, [] { journal.saisie = true; });
     }
