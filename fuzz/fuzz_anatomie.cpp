@@ -1,5 +1,5 @@
 // The anatomy of any ten bytes under any type code: class, fields, exact value,
-// hexadecimal float, ulp and both neighbours.
+// hexadecimal float, ulp and both neighbours; and every reading of the same bytes at once.
 //
 // Input: the type code in bits 0-3 (0 to 15, so codes outside 1..7 come too), the
 // separator in bit 4 ("," when set, else "."), then the ten bytes of the value.
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/etendu.h"
 #include "core/ieee.h"
@@ -206,6 +207,19 @@ void VerifieChamps(const Etat& e) {
     fuzz::Exige(prochain == -1, "les champs couvrent tous les bits");
 }
 
+// Whatever the bytes and the type, each of the fourteen rows has its two texts; no pattern
+// makes a reading throw, not even those that the real field refuses.
+void VerifieLectures(const Etat& e) {
+    try {
+        const std::vector<Lecture> lectures = Lectures(e);
+        fuzz::Exige(lectures.size() == 14, "quatorze lectures");
+        for (const Lecture& l : lectures)
+            fuzz::Exige(!l.intel.empty() && !l.motorola.empty(), "chaque lecture a ses deux textes");
+    } catch (...) {
+        fuzz::Exige(false, "aucune lecture ne lève d'exception");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -247,5 +261,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
 
     VerifiePas(e, true);
     VerifiePas(e, false);
+    VerifieLectures(e);
     return 0;
 }
