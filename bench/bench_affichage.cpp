@@ -21,7 +21,8 @@
 #include <QTest>
 #include <QWidget>
 #include <array>
-#include <stdexcept>
+#include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,14 @@ std::vector<QString> TextesAffiches(const Cas& cas, const core::Octets& octets) 
     return textes;
 }
 
+// Shows a window of plain controls at the main window's size and in its font.
+bool MontreCommeLaFenetre(QWidget& fenetre) {
+    fenetre.setFont(Frm_Main->font());
+    fenetre.setFixedSize(Frm_Main->size());
+    fenetre.show();
+    return QTest::qWaitForWindowExposed(&fenetre);
+}
+
 void Rafraichissement(benchmark::State& state, const Cas& cas) {
     Frm_Main->CB_Type->SetFocus();
     // Both values written once before the count, as the floor's are.
@@ -125,18 +134,17 @@ void Plancher(benchmark::State& state, const Cas& cas) {
     const std::vector<QString> a = TextesAffiches(cas, cas.a);
     const std::vector<QString> b = TextesAffiches(cas, cas.b);
     QWidget fenetre;
-    fenetre.setFont(Frm_Main->font());
-    fenetre.setFixedSize(Frm_Main->size());
-    fenetre.setFocusPolicy(Qt::StrongFocus);
     std::vector<QLineEdit*> champs;
     for (const TEdit* modele : ChampsEcrits(*Frm_Main)) {
+        if (a[champs.size()] == b[champs.size()]) return state.SkipWithError("une vue ne change pas");
         auto* champ = new QLineEdit(&fenetre);
         champ->setGeometry(QRect(modele->mapTo(Frm_Main, QPoint()), modele->size()));
         champs.push_back(champ);
     }
     auto* taille = new QLabel(&fenetre);
     taille->setGeometry(Frm_Main->Lb_Taille->geometry());
-    fenetre.show();
+    fenetre.setFocusPolicy(Qt::StrongFocus);
+    if (!MontreCommeLaFenetre(fenetre)) return state.SkipWithError("fenêtre non exposée");
     fenetre.setFocus();
     const auto ecrit = [&](const std::vector<QString>& textes) {
         for (std::size_t i = 0; i < champs.size(); ++i) champs[i]->setText(textes[i]);
@@ -196,7 +204,7 @@ void Frappe(benchmark::State& state) {
     const QString avant = f.Ed_Hexa->Text();
     // The hexadecimal field changes at every keystroke: its paint shows the frame was drawn.
     const Peintures peintures(*f.Ed_Hexa);
-    PeintEtAffiche(peintures);
+    PeintEtAffiche(peintures);  // what was pending, before the count
     bool peinte = true;
     Mesure(state, "Frappe", [&] {
         QTest::keyClick(f.Ed_NonSigne, Qt::Key_7);
@@ -238,7 +246,7 @@ void Collage(benchmark::State& state) {
     if (!PrepareCollage()) return state.SkipWithError("le champ n'a pas le focus");
     const Peintures peintures(*Frm_Main->Ed_NonSigne);
     bool peinte = true;
-    Mesure(state, "Collage", [&] {
+    Mesure(state, "Collage/fenetre", [&] {
         Colle();
         peinte = PeintEtAffiche(peintures) && peinte;
     });
@@ -256,16 +264,15 @@ void CollagePlancher(benchmark::State& state) {
     const QString megaoctet = QApplication::clipboard()->text();
     const QString remis = Frm_Main->Ed_NonSigne->Text();
     QWidget fenetre;
-    fenetre.setFont(Frm_Main->font());
-    fenetre.setFixedSize(Frm_Main->size());
     auto* champ = new QLineEdit(&fenetre);
     champ->setGeometry(Frm_Main->Ed_NonSigne->geometry());
-    fenetre.show();
-    if (!QTest::qWaitForWindowExposed(&fenetre)) return state.SkipWithError("fenêtre non exposée");
+    // Without length limit, as the program's fields: Qt would keep the first 32767 characters.
+    champ->setMaxLength(std::numeric_limits<int>::max());
+    if (!MontreCommeLaFenetre(fenetre)) return state.SkipWithError("fenêtre non exposée");
     champ->setFocus();
     const Peintures peintures(*champ);
     bool peinte = true;
-    Mesure(state, "CollagePlancher", [&] {
+    Mesure(state, "Collage/plancher", [&] {
         champ->setText(megaoctet);
         champ->setText(remis);
         peinte = PeintEtAffiche(peintures) && peinte;
@@ -293,8 +300,8 @@ int main(int argc, char** argv) {
                                      [&cas](benchmark::State& state) { Plancher(state, cas); });
     }
     benchmark::RegisterBenchmark("Frappe", Frappe);
-    benchmark::RegisterBenchmark("Collage", Collage)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CollagePlancher", CollagePlancher)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Collage/fenetre", Collage)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Collage/plancher", CollagePlancher)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

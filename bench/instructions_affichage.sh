@@ -4,9 +4,9 @@
 # (the benchmark toggles the collection around it), and prints them per iteration. The counts
 # do not depend on the machine's load, unlike the times.
 #   instructions_affichage.sh [bench_affichage] [its options...]
-# The program defaults to build/default/bench/bench_affichage; by default it runs the refreshes,
-# their floors and the keystroke (--benchmark_filter=Collage adds the megabyte pasted, some
-# minutes under callgrind).
+# The program defaults to build/default/bench/bench_affichage. It runs the refreshes, their
+# floors and the keystroke unless told otherwise: --benchmark_filter=Collage runs the megabyte
+# pasted and its floor instead (a few minutes under callgrind), --benchmark_filter=. everything.
 set -euo pipefail
 
 programme=build/default/bench/bench_affichage
@@ -47,6 +47,6 @@ done | awk '
     }
     # A keystroke iteration types a digit and Backspace.
     if ("Frappe" in ir) printf "keystroke      %14.0f\n", ir["Frappe"] / 2
-    if ("Collage" in ir) printf "megabyte paste %14.0f\n", ir["Collage"]
-    if ("CollagePlancher" in ir) printf "plain setText  %14.0f\n", ir["CollagePlancher"]
+    if ("Collage/fenetre" in ir) printf "megabyte paste %14.0f\n", ir["Collage/fenetre"]
+    if ("Collage/plancher" in ir) printf "plain setText  %14.0f\n", ir["Collage/plancher"]
   }'
