@@ -48,5 +48,5 @@ done | awk '
     # A keystroke iteration types a digit and Backspace.
     if ("Frappe" in ir) printf "keystroke      %14.0f\n", ir["Frappe"] / 2
     if ("Collage/fenetre" in ir) printf "megabyte paste %14.0f\n", ir["Collage/fenetre"]
-    if ("Collage/plancher" in ir) printf "plain setText  %14.0f\n", ir["Collage/plancher"]
+    if ("Collage/plancher" in ir) printf "plain setText   %14.0f\n", ir["Collage/plancher"]
   }'
