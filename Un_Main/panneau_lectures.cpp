@@ -1,0 +1,129 @@
+#include "Un_Main/panneau_lectures.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "Un_Main/modele_lectures.h"
+#include "plateforme/evenements.h"
+
+namespace {
+
+// The widest texts a reading can have: a negative real with 15 digits and a four-digit negative
+// exponent, the lowest 64-bit integer, the class names of the patterns the real field refuses.
+const QString TextesLesPlusLarges[] = {QStringLiteral("-8,88888888888888E-4888"),
+                                       QStringLiteral("-9223372036854775808"), QStringLiteral("(non normalisé)"),
+                                       QStringLiteral("(NaN signalant)")};
+
+// Room around a cell's text: the item's margins and the focus frame.
+constexpr int Marge = 14;
+
+}  // namespace
+
+PanneauLectures::PanneauLectures(QWidget* parent)
+    : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)) {
+    setObjectName(QStringLiteral("Lectures"));
+    setAccessibleName(QStringLiteral("Toutes les lectures"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+
+    table_->setObjectName(QStringLiteral("Tv_Lectures"));
+    table_->setAccessibleName(QStringLiteral("Toutes les lectures"));
+    table_->setAccessibleDescription(
+        QStringLiteral("Les octets de la valeur lus sous chaque type, dans les deux ordres des octets"));
+    table_->setModel(modele_);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setCornerButtonEnabled(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table_->verticalHeader()->setHighlightSections(false);
+
+    auto* copier = new QAction(QStringLiteral("&Copier"), table_);
+    copier->setShortcut(QKeySequence::Copy);
+    copier->setShortcutContext(Qt::WidgetShortcut);
+    connect(copier, &QAction::triggered, this, [this] { CopieLaCellule(); });
+    table_->addAction(copier);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { Choisit(index); });
+    table_->installEventFilter(this);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(table_);
+    AjusteLesColonnes();
+}
+
+void PanneauLectures::Montre(const core::Etat& e) { modele_->Montre(e); }
+
+void PanneauLectures::Choisit(const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const std::uint8_t code = modele_->TypeDeLaLigne(index.row());
+    if (code == 0 || !OnChoisitType) return;
+    plateforme::evenements::Declenche(nullptr, [this, code] { OnChoisitType(code); });
+}
+
+void PanneauLectures::CopieLaCellule() const {
+    const QModelIndex index = table_->currentIndex();
+    if (!index.isValid() || !table_->selectionModel()->isSelected(index)) return;
+    QGuiApplication::clipboard()->setText(index.data(Qt::DisplayRole).toString());
+}
+
+// Enter is the keyboard's double-click; taken here, it neither reaches the window nor opens anything.
+bool PanneauLectures::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == table_ && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            Choisit(table_->currentIndex());
+            return true;
+        }
+    }
+    return QFrame::eventFilter(objet, evenement);
+}
+
+void PanneauLectures::changeEvent(QEvent* evenement) {
+    QFrame::changeEvent(evenement);
+    if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange) AjusteLesColonnes();
+}
+
+// Columns as wide as their widest possible text in bold, so that the panel keeps one width
+// whatever the value, and no text is ever cut.
+void PanneauLectures::AjusteLesColonnes() {
+    QFont gras = table_->font();
+    gras.setBold(true);
+    const QFontMetrics mesure(gras);
+    const auto largeur = [&mesure](const QString& texte) { return mesure.horizontalAdvance(texte) + Marge; };
+
+    int type = largeur(QStringLiteral("Type"));
+    for (int ligne = 0; ligne < modele_->rowCount(); ++ligne)
+        type = std::max(type, largeur(modele_->index(ligne, ModeleLectures::ColonneType).data().toString()));
+    int valeur = std::max(largeur(QStringLiteral("Motorola")), largeur(QStringLiteral("Intel")));
+    for (const QString& texte : TextesLesPlusLarges) valeur = std::max(valeur, largeur(texte));
+
+    table_->setColumnWidth(ModeleLectures::ColonneType, type);
+    table_->setColumnWidth(ModeleLectures::ColonneTaille, largeur(QStringLiteral("Taille")));
+    table_->setColumnWidth(ModeleLectures::ColonneIntel, valeur);
+    table_->setColumnWidth(ModeleLectures::ColonneMotorola, valeur);
+    table_->verticalHeader()->setDefaultSectionSize(mesure.height() + Marge / 2);
+    table_->verticalHeader()->setMinimumWidth(largeur(QStringLiteral("▶")));
+    updateGeometry();
+}
+
+// The table places its headers at the larger of their hint and their minimum.
+QSize PanneauLectures::sizeHint() const {
+    const QHeaderView& colonnes = *table_->horizontalHeader();
+    const QHeaderView& lignes = *table_->verticalHeader();
+    const int cadre = 2 * table_->frameWidth();
+    return {std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre,
+            std::max(colonnes.minimumHeight(), colonnes.sizeHint().height()) + lignes.length() + cadre};
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The panel "Toutes les lectures": the window's ten bytes read as every type of 1 to 10 bytes at
+// once, in both byte orders, in a table (see ModeleLectures), beside the window. It never changes
+// the value: choosing a row asks the owner for that type through OnChoisitType, and the owner
+// shows the new state with Montre.
+//
+// The panel is the frame named "Lectures"; its table, "Tv_Lectures", selects one cell at a time.
+// Double-click or Enter chooses the row's type, Ctrl+C (or the context menu's "Copier") copies the
+// selected cell's text.
+#include <QFrame>
+#include <cstdint>
+#include <functional>
+
+#include "core/etat.h"
+
+class QTableView;
+class ModeleLectures;
+
+class PanneauLectures : public QFrame {
+public:
+    explicit PanneauLectures(QWidget* parent = nullptr);
+
+    // Shows the readings of e with its type's rows marked. Nothing is read again when e is what
+    // is shown, so the window may call it on every refresh.
+    void Montre(const core::Etat& e);
+
+    // A row of one of the seven types of the window's list was chosen: its type code, 1 to 7.
+    // The 8-, 16- and 32-bit integer rows, signed or not, give 1, 2 and 3; the 64-bit integers,
+    // half precision and bfloat16 choose nothing. Run as a handler of the platform: an exception
+    // goes to the application's error box, never into Qt.
+    std::function<void(std::uint8_t code)> OnChoisitType;
+
+    const ModeleLectures& Modele() const { return *modele_; }
+    QTableView& Table() const { return *table_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
+private:
+    void Choisit(const QModelIndex& index);
+    void CopieLaCellule() const;
+    void AjusteLesColonnes();
+
+    ModeleLectures* modele_;
+    QTableView* table_;
+};

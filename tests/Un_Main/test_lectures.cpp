@@ -1,0 +1,313 @@
+// The panel of every reading: its cells read through the model, the mark of the current type,
+// the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, and a
+// width that cuts no text.
+#include <QAccessible>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "Un_Main/modele_lectures.h"
+#include "Un_Main/panneau_lectures.h"
+#include "core/erreurs.h"
+#include "core/reels.h"
+#include "tests/plateforme/principal_test.h"
+
+namespace {
+
+enum Ligne {
+    Entier8NonSigne,
+    Entier8Signe,
+    Entier16NonSigne,
+    Entier16Signe,
+    Entier32NonSigne,
+    Entier32Signe,
+    Entier64NonSigne,
+    Entier64Signe,
+    Demi,
+    Bfloat16,
+    ReelSimple,
+    Reel6,
+    ReelDouble,
+    ReelEtendu,
+};
+
+// The double 1,5 as the window stores it, 3FF8 0000 0000 0000 from byte 8 down to byte 1.
+const core::Octets UnEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, 0x00, 0x00};
+// The lowest 64-bit integer, 8000 0000 0000 0000: read the other way, 80 alone in the lowest byte.
+const core::Octets Mini64{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00};
+// Bytes whose readings of more than one byte differ in the two orders; read Intel, the 80-bit
+// value DCFE EFCD AB89 6745 2301 has a four-digit exponent, as wide as a reading gets.
+const core::Octets Larges{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xFE, 0xDC};
+
+core::Etat EtatDe(const core::Octets& octets, std::uint8_t type) { return core::Etat{octets, type}; }
+
+// Enters the parent only when the panel lets a key through.
+class Parent : public QWidget {
+public:
+    int touches = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override { ++touches; }
+};
+
+}  // namespace
+
+class TestLectures : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Parent> fenetre_;
+    PanneauLectures* panneau_ = nullptr;
+    std::optional<std::uint8_t> choisi_;
+    int choix_ = 0;
+
+    QTableView& Table() const { return panneau_->Table(); }
+    const ModeleLectures& Modele() const { return panneau_->Modele(); }
+    QString Cellule(int ligne, int colonne) const { return Modele().index(ligne, colonne).data().toString(); }
+    QPoint Centre(int ligne, int colonne) const {
+        return Table().visualRect(Modele().index(ligne, colonne)).center();
+    }
+
+private slots:
+    void initTestCase() { core::SeparateurDecimal = ','; }
+
+    void init() {
+        fenetre_ = std::make_unique<Parent>();
+        auto* colonne = new QVBoxLayout(fenetre_.get());
+        panneau_ = new PanneauLectures;
+        colonne->addWidget(panneau_);
+        choisi_.reset();
+        choix_ = 0;
+        panneau_->OnChoisitType = [this](std::uint8_t code) {
+            choisi_ = code;
+            ++choix_;
+        };
+        fenetre_->show();
+        fenetre_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
+        Table().setFocus();
+    }
+    void cleanup() { fenetre_.reset(); }
+
+    // The texts are those of the core's rows, here the issue's own example and a 64-bit bound;
+    // the size column counts the bytes read.
+    void cellules_data() {
+        QTest::addColumn<core::Octets>("octets");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QStringList>("textes");
+        QTest::newRow("double 1,5") << UnEtDemi << int(ReelDouble)
+                                    << QStringList{"réel double", "8", "1,5", "3,13983658588571E-319"};
+        QTest::newRow("1,5, entier 64 bits") << UnEtDemi << int(Entier64NonSigne)
+                                             << QStringList{"entier 64 bits non signé", "8", "4609434218613702656", "63551"};
+        QTest::newRow("mini 64 bits, signé") << Mini64 << int(Entier64Signe)
+                                             << QStringList{"entier 64 bits signé", "8", "-9223372036854775808", "128"};
+        QTest::newRow("mini 64 bits, étendu") << Mini64 << int(ReelEtendu)
+                                              << QStringList{"réel étendu", "10", "0", "0"};
+        QTest::newRow("larges, étendu") << Larges << int(ReelEtendu)
+                                        << QStringList{"réel étendu", "10", "-6,58117104179573E2234", "(non normalisé)"};
+    }
+    void cellules() {
+        QFETCH(core::Octets, octets);
+        QFETCH(int, ligne);
+        QFETCH(QStringList, textes);
+        panneau_->Montre(EtatDe(octets, core::EntierCourt));
+        QCOMPARE(Modele().rowCount(), 14);
+        QCOMPARE(Modele().columnCount(), 4);
+        const QStringList entetes{"Type", "Taille", "Intel", "Motorola"};
+        for (int colonne = 0; colonne < 4; ++colonne) {
+            QCOMPARE(Modele().headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString(), entetes[colonne]);
+            QVERIFY(!Modele().headerData(colonne, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+            QCOMPARE(Cellule(ligne, colonne), textes[colonne]);
+            QVERIFY(!Modele().index(ligne, colonne).data(Qt::ToolTipRole).toString().isEmpty());
+        }
+    }
+
+    // The rows of the current type are bold and marked "▶" in their header, the others neither;
+    // both integer rows of a width belong to its type. The mark follows a change of type alone.
+    void marque_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("marquees");
+        QTest::newRow("entier court") << int(core::EntierCourt) << QList<int>{Entier8NonSigne, Entier8Signe};
+        QTest::newRow("entier") << int(core::Entier) << QList<int>{Entier16NonSigne, Entier16Signe};
+        QTest::newRow("entier long") << int(core::EntierLong) << QList<int>{Entier32NonSigne, Entier32Signe};
+        QTest::newRow("réel simple précision") << int(core::ReelSimple) << QList<int>{ReelSimple};
+        QTest::newRow("réel") << int(core::Reel) << QList<int>{Reel6};
+        QTest::newRow("réel double") << int(core::ReelDouble) << QList<int>{ReelDouble};
+        QTest::newRow("réel étendu") << int(core::ReelEtendu) << QList<int>{ReelEtendu};
+    }
+    void marque() {
+        QFETCH(int, type);
+        QFETCH(QList<int>, marquees);
+        panneau_->Montre(EtatDe(UnEtDemi, type == core::EntierCourt ? core::ReelEtendu : core::EntierCourt));
+        panneau_->Montre(EtatDe(UnEtDemi, static_cast<std::uint8_t>(type)));
+        for (int ligne = 0; ligne < Modele().rowCount(); ++ligne) {
+            const bool marquee = marquees.contains(ligne);
+            const QString rang = QString::number(ligne);
+            QCOMPARE(Modele().headerData(ligne, Qt::Vertical, Qt::DisplayRole).toString(), marquee ? "▶" : "");
+            for (int colonne = 0; colonne < 4; ++colonne) {
+                const QVariant police = Modele().index(ligne, colonne).data(Qt::FontRole);
+                QVERIFY2(police.isValid() == marquee && (!marquee || police.value<QFont>().bold()), qPrintable(rang));
+            }
+        }
+    }
+
+    // Double-click or Enter (either key) on a row of the window's list gives its type code once;
+    // the other rows give nothing. Enter stops at the panel.
+    void choix_data() {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("geste");
+        QTest::addColumn<int>("code");  // 0: nothing chosen
+        QTest::newRow("double-clic, entier 8 bits non signé") << int(Entier8NonSigne) << "double-clic" << 1;
+        QTest::newRow("Entrée, entier 8 bits signé") << int(Entier8Signe) << "Entrée" << 1;
+        QTest::newRow("Entrée, entier 16 bits signé") << int(Entier16Signe) << "Entrée" << 2;
+        QTest::newRow("double-clic, entier 32 bits non signé") << int(Entier32NonSigne) << "double-clic" << 3;
+        QTest::newRow("pavé Entrée, entier 32 bits signé") << int(Entier32Signe) << "pavé Entrée" << 3;
+        QTest::newRow("double-clic, entier 64 bits non signé") << int(Entier64NonSigne) << "double-clic" << 0;
+        QTest::newRow("Entrée, entier 64 bits signé") << int(Entier64Signe) << "Entrée" << 0;
+        QTest::newRow("double-clic, demi précision") << int(Demi) << "double-clic" << 0;
+        QTest::newRow("Entrée, bfloat16") << int(Bfloat16) << "Entrée" << 0;
+        QTest::newRow("Entrée, réel simple précision") << int(ReelSimple) << "Entrée" << 4;
+        QTest::newRow("double-clic, réel") << int(Reel6) << "double-clic" << 5;
+        QTest::newRow("double-clic, réel double") << int(ReelDouble) << "double-clic" << 6;
+        QTest::newRow("Entrée, réel étendu") << int(ReelEtendu) << "Entrée" << 7;
+    }
+    void choix() {
+        QFETCH(int, ligne);
+        QFETCH(QString, geste);
+        QFETCH(int, code);
+        panneau_->Montre(EtatDe(UnEtDemi, core::EntierCourt));
+        const int colonne = ligne % 4;  // any cell of the row
+        if (geste == "double-clic") {
+            // A user's double-click is a click and then the second press, which Qt reports apart.
+            QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
+            QTest::mouseDClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
+        } else {
+            Table().setCurrentIndex(Modele().index(ligne, colonne));
+            QTest::keyClick(&Table(), geste == "Entrée" ? Qt::Key_Return : Qt::Key_Enter,
+                            geste == "Entrée" ? Qt::NoModifier : Qt::KeypadModifier);
+            QCOMPARE(fenetre_->touches, 0);
+        }
+        QCOMPARE(choix_, code == 0 ? 0 : 1);
+        if (code != 0) QCOMPARE(int(*choisi_), code);
+    }
+
+    // An exception of the owner's handler goes to the application, never into Qt's loop.
+    void choix_qui_leve() {
+        QStringList erreurs;
+        plateforme::Application->OnException = [&erreurs](plateforme::TObject*, std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& x) {
+                erreurs << QString::fromUtf8(x.what());
+            }
+        };
+        panneau_->OnChoisitType = [](std::uint8_t) { throw core::EInvalidOp(); };
+        Table().setCurrentIndex(Modele().index(ReelDouble, 0));
+        QTest::keyClick(&Table(), Qt::Key_Return);
+        plateforme::Application->OnException = nullptr;
+        QCOMPARE(erreurs, QStringList{"Opération en virgule flottante incorrecte"});
+    }
+
+    // Ctrl+C copies the text of the cell selected by a click, the type's name without its mark;
+    // with no cell selected it leaves the clipboard alone.
+    void copie_data() {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("réel double, Motorola") << int(ReelDouble) << int(ModeleLectures::ColonneMotorola)
+                                               << "3,13983658588571E-319";
+        QTest::newRow("réel double, Intel") << int(ReelDouble) << int(ModeleLectures::ColonneIntel) << "1,5";
+        QTest::newRow("entier 64 bits, Intel") << int(Entier64NonSigne) << int(ModeleLectures::ColonneIntel)
+                                               << "4609434218613702656";
+        QTest::newRow("type marqué") << int(ReelDouble) << int(ModeleLectures::ColonneType) << "réel double";
+        QTest::newRow("taille") << int(ReelEtendu) << int(ModeleLectures::ColonneTaille) << "10";
+    }
+    void copie() {
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        QFETCH(QString, texte);
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        QGuiApplication::clipboard()->setText("avant");
+        QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "avant");
+        QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
+        QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), texte);
+        QCOMPARE(choix_, 0);
+    }
+
+    // A screen reader reads any cell of a row as the whole row, then the cell's own column and text.
+    void accessible_data() {
+        QTest::addColumn<core::Octets>("octets");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("rangee");
+        QTest::newRow("réel double") << UnEtDemi << int(ReelDouble)
+                                     << "réel double, 8 octets, Intel : 1,5, Motorola : 3,13983658588571E-319";
+        QTest::newRow("un octet") << Mini64 << int(Entier8Signe) << "entier 8 bits signé, 1 octet, Intel : 0, Motorola : 0";
+        QTest::newRow("entier 64 bits signé") << Mini64 << int(Entier64Signe)
+                                              << "entier 64 bits signé, 8 octets, Intel : -9223372036854775808, Motorola : 128";
+    }
+    void accessible() {
+        QFETCH(core::Octets, octets);
+        QFETCH(int, ligne);
+        QFETCH(QString, rangee);
+        panneau_->Montre(EtatDe(octets, core::ReelDouble));
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
+        QVERIFY(table && table->tableInterface());
+        QCOMPARE(table->text(QAccessible::Name), "Toutes les lectures");
+        const QStringList colonnes{"Type", "Taille", "Intel", "Motorola"};
+        for (int colonne = 0; colonne < 4; ++colonne) {
+            QAccessibleInterface* cellule = table->tableInterface()->cellAt(ligne, colonne);
+            QVERIFY(cellule);
+            QCOMPARE(cellule->text(QAccessible::Name), rangee);
+            QCOMPARE(cellule->text(QAccessible::Description), colonnes[colonne] + " : " + Cellule(ligne, colonne));
+        }
+    }
+
+    // Showing what is shown changes nothing; a new type alone moves the mark and reads nothing;
+    // new bytes change the texts.
+    void montre_sans_changement() {
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        QSignalSpy changements(&Modele(), &QAbstractItemModel::dataChanged);
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        QCOMPARE(changements.size(), 0);
+        panneau_->Montre(EtatDe(UnEtDemi, core::Reel));
+        QCOMPARE(changements.size(), 1);
+        QCOMPARE(changements[0][2].value<QList<int>>(), QList<int>{Qt::FontRole});
+        panneau_->Montre(EtatDe(Mini64, core::Reel));
+        QCOMPARE(changements.size(), 2);
+        QCOMPARE(Cellule(Entier64Signe, ModeleLectures::ColonneIntel), "-9223372036854775808");
+    }
+
+    // At its own size the panel shows every row and column whole, and no cell is cut, even the
+    // widest texts in bold.
+    void largeur() {
+        for (const core::Octets& octets : {UnEtDemi, Mini64, Larges}) {
+            for (const std::uint8_t type : {core::EntierLong, core::ReelEtendu}) {
+                panneau_->Montre(EtatDe(octets, type));
+                panneau_->resize(panneau_->sizeHint());
+                QCoreApplication::sendPostedEvents();
+                QCOMPARE(Table().horizontalScrollBar()->maximum(), 0);
+                QCOMPARE(Table().verticalScrollBar()->maximum(), 0);
+                QFont gras = Table().font();
+                gras.setBold(true);
+                const QFontMetrics mesure(gras);
+                for (int ligne = 0; ligne < Modele().rowCount(); ++ligne) {
+                    for (int colonne = 0; colonne < 4; ++colonne) {
+                        const QString texte = Cellule(ligne, colonne);
+                        QVERIFY2(mesure.horizontalAdvance(texte) + 8 <= Table().columnWidth(colonne), qPrintable(texte));
+                    }
+                }
+            }
+        }
+        QVERIFY(panneau_->sizeHint().width() < 800);
+    }
+};
+
+OCTETS_QTEST_MAIN(TestLectures)
+#include "test_lectures.moc"
