@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 
+#include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 
@@ -141,6 +142,7 @@ void AfficheValeur() {
         }
     }
     f.Lb_Taille->SetCaption(Texte(core::TexteTaille(Donnee)));
+    f.Cadre().Actualise();
 
     if (sansTexteReel) std::rethrow_exception(sansTexteReel);
 }

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include "Un_Main/affichage.h"
+#include "Un_Main/cadre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/icone.h"
 #include "Un_Main/plan_fenetre.h"
@@ -191,4 +192,11 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     Rb_Intel->OnClick = lie(&TFrm_Main::Rb_IntelClick);
     Rb_Motorola->OnClick = lie(&TFrm_Main::Rb_MotorolaClick);
     Bt_Quitter->OnClick = lie(&TFrm_Main::Bt_QuitterClick);
+
+    cadre_ = std::make_unique<CadreFenetre>(*this);
+}
+
+TFrm_Main::~TFrm_Main() {
+    // The frame holds the form as a child: taken out first, the form is not deleted twice.
+    setParent(nullptr);
 }

@@ -3,6 +3,7 @@
 // window shows of it, with the readers that turn those texts back into bytes. It knows
 // nothing of windows; the only global is the decimal separator.
 #include "core/anatomie.h"
+#include "core/anatomie_textes.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
 #include "core/etat.h"

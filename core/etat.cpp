@@ -69,4 +69,9 @@ std::uint32_t Puissance2(std::uint8_t p) {
     return v;
 }
 
+void BasculeBit(Etat& e, int bit) {
+    if (bit < 0 || bit >= 8 * Taille(e)) return;
+    e.Valeur[static_cast<std::size_t>(bit / 8)] ^= static_cast<std::uint8_t>(1u << (bit % 8));
+}
+
 }  // namespace core

@@ -46,6 +46,10 @@ void MaxiSigne(Etat&);                          // 7F, 7FFF, 7FFFFFFF
 // Display position k (1..n) -> byte index (1..n): k under Intel, n + 1 - k under Motorola.
 int IndexOctet(const Etat&, OrdreOctets, int k);
 
+// Flips bit `bit` of the current type's value, numbered from 0 (lowest bit of byte 1) to
+// 8n - 1 (top bit of byte n); any other number changes nothing.
+void BasculeBit(Etat&, int bit);
+
 // "1 octet", "2 octets", ... "10 octets".
 std::string TexteTaille(const Etat&);
 

@@ -65,4 +65,8 @@ std::string EtenduEnTexte(const Etendu&);
 // Time is linear in the text's length whatever it holds.
 Etendu LitEtendu(std::string_view texte);
 
+// As LitEtendu, with "." and "," taken as the separator too, so that a text typed under any
+// locale reads; an error quotes the text with each of them written as SeparateurDecimal.
+Etendu LitEtenduPointOuVirgule(std::string_view texte);
+
 }  // namespace core

@@ -9,7 +9,7 @@
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/mpfr_etendu.h"
-#include "core/reels.h"
+#include "core/separateur.h"
 
 namespace core {
 
@@ -122,11 +122,28 @@ int Echelonne(mpfr_ptr v, std::int64_t k) {
     return mpfr_div_z(v, v, PuissanceDix(static_cast<unsigned>(-k)).get(), MPFR_RNDN);
 }
 
-}  // namespace
+enum class Separateurs { Locale, PointOuVirgule };
 
-Etendu LitEtendu(std::string_view texte) {
-    const auto invalide = [texte] {
-        return EConvertError("'" + std::string(texte) + "' n'est pas une valeur en virgule flottante correcte");
+// The text as the error quotes it: with point and comma read as the separator, both are
+// written as it.
+std::string TexteCite(std::string_view texte, Separateurs separateurs) {
+    std::string cite(texte);
+    if (separateurs == Separateurs::PointOuVirgule) {
+        for (char& c : cite) {
+            if (c == '.' || c == ',') c = SeparateurDecimal;
+        }
+    }
+    return cite;
+}
+
+Etendu Lit(std::string_view texte, Separateurs separateurs) {
+    const auto invalide = [texte, separateurs] {
+        return EConvertError("'" + TexteCite(texte, separateurs) +
+                             "' n'est pas une valeur en virgule flottante correcte");
+    };
+    const auto estSeparateur = [separateurs](char c) {
+        return c == SeparateurDecimal ||
+               (separateurs == Separateurs::PointOuVirgule && (c == '.' || c == ','));
     };
     PlageExposants plage(EminEtendu, EmaxEtendu);
     Mpfr v(PrecisionEtendu);
@@ -146,7 +163,7 @@ Etendu LitEtendu(std::string_view texte) {
     for (; i < n && EstChiffre(texte[i]); ++i)
         if (!chiffres.Ajoute(texte[i] - '0')) throw invalide();
     std::int64_t chiffresFraction = 0;
-    if (i < n && texte[i] == SeparateurDecimal) {
+    if (i < n && estSeparateur(texte[i])) {
         for (++i; i < n && EstChiffre(texte[i]); ++i, ++chiffresFraction)
             if (!chiffres.Ajoute(texte[i] - '0')) throw invalide();
     }
@@ -177,6 +194,14 @@ Etendu LitEtendu(std::string_view texte) {
     }
     mpfr_subnormalize(v.get(), ternaire, MPFR_RNDN);
     return MpfrVersEtendu(v.get());
+}
+
+}  // namespace
+
+Etendu LitEtendu(std::string_view texte) { return Lit(texte, Separateurs::Locale); }
+
+Etendu LitEtenduPointOuVirgule(std::string_view texte) {
+    return Lit(texte, Separateurs::PointOuVirgule);
 }
 
 }  // namespace core

@@ -3,7 +3,7 @@
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/mpfr_etendu.h"
-#include "core/reels.h"
+#include "core/separateur.h"
 
 namespace core {
 

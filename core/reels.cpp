@@ -1,6 +1,7 @@
 #include "core/reels.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/etendu.h"
 #include "core/ieee.h"
@@ -9,6 +10,21 @@
 namespace core {
 
 char SeparateurDecimal = '.';
+
+// Each format fills its type's bytes exactly, and the widest type the whole value.
+static_assert(TailleType[ReelSimple] == FormatSimple.taille);
+static_assert(TailleType[ReelDouble] == FormatDouble.taille);
+static_assert(TailleType[Reel] == std::tuple_size_v<Reel6>);
+static_assert(TailleType[ReelEtendu] == std::tuple_size_v<Etendu>);
+static_assert(TailleType[ReelEtendu] == std::tuple_size_v<Octets>);
+// Sign, exponent and fraction fill the IEEE words; the 6-byte real is its exponent byte, 39
+// fraction bits and the sign; the extended format a sign, 15 exponent bits and 64 significand
+// bits.
+static_assert(1 + FormatSimple.bitsExposant + FormatSimple.bitsFraction == 8 * FormatSimple.taille);
+static_assert(1 + FormatDouble.bitsExposant + FormatDouble.bitsFraction == 8 * FormatDouble.taille);
+static_assert(8 + BitsFractionReel6 + 1 == 8 * std::tuple_size_v<Reel6>);
+static_assert(std::bit_width(ExposantMaxEtendu) + 64 + 1 == 8 * std::tuple_size_v<Etendu>);
+static_assert(BitEntierEtendu == std::uint64_t{1} << 63);
 
 namespace {
 
@@ -34,9 +50,7 @@ void LitReel(Etat& e, std::string_view texte) {
     if (!EstReel(e)) return;
     // Both the point and the comma stand for the separator, so that the text the program
     // shows reads back under any locale and a user may type either.
-    std::string lu(texte);
-    std::replace_if(lu.begin(), lu.end(), [](char c) { return c == '.' || c == ','; }, SeparateurDecimal);
-    const Etendu x = LitEtendu(lu);
+    const Etendu x = LitEtenduPointOuVirgule(texte);
 
     // Each conversion completes before the first byte is written, so an error leaves them all.
     switch (e.TypeCourant) {

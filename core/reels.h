@@ -5,12 +5,9 @@
 
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/separateur.h"
 
 namespace core {
-
-// The decimal separator of the texts written and read. The program sets it from the
-// user's locale; '.' when none can be had.
-extern char SeparateurDecimal;
 
 std::string ReelEnTexte(const Etat&);        // throws EInvalidOp
 void LitReel(Etat&, std::string_view text);  // throws EConvertError or EOverflow; bytes untouched then

@@ -21,8 +21,14 @@ QString Legende(const QWidget& controle) {
 }  // namespace
 
 TForm* FenetreDe(QObject* objet) {
-    for (auto* widget = qobject_cast<QWidget*>(objet); widget; widget = widget->parentWidget()) {
-        if (auto* fenetre = dynamic_cast<TForm*>(widget)) return fenetre;
+    auto* widget = qobject_cast<QWidget*>(objet);
+    if (!widget) return nullptr;
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* fenetre = dynamic_cast<TForm*>(w)) return fenetre;
+    }
+    // A control beside the form in the same top-level window (a panel of the program's).
+    for (QWidget* enfant : widget->window()->findChildren<QWidget*>()) {
+        if (auto* fenetre = dynamic_cast<TForm*>(enfant)) return fenetre;
     }
     return nullptr;
 }

@@ -8,7 +8,8 @@ namespace plateforme {
 
 class TForm;
 
-// The window that holds objet (objet itself when it is one); nullptr when none does.
+// The form that holds objet (objet itself when it is one), or else the form in objet's
+// top-level window; nullptr when there is none.
 TForm* FenetreDe(QObject* objet);
 
 // Runs Alt+touche as Qt would: the first visible, enabled control of fenetre, in the window's

@@ -35,9 +35,8 @@ public:
         Adopte(std::unique_ptr<TForm>(Reference));
     }
 
-    // Shows the main window and runs the event loop until Terminate or the window closes.
+    // Shows the main window and runs the event loop until the window closes.
     void Run();
-    void Terminate() { quit(); }
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
     // See TitreDuProgramme; the caption of the error box.

@@ -13,9 +13,11 @@ using evenements::Declenche;
 
 namespace {
 // Qt also moves the focus when a window is activated or deactivated (an error box, another
-// application) and when a popup opens; for the program the focus stays where it was.
+// application), when a popup opens and while the menu bar is worked from the keyboard; for the
+// program the focus stays where it was.
 bool DeplacementDansLaFenetre(Qt::FocusReason raison) {
-    return raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason;
+    return raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason &&
+           raison != Qt::MenuBarFocusReason;
 }
 
 // The character a key press types, as the program sees it: Enter is 13; 0 for keys that type

@@ -1,6 +1,5 @@
 #include "plateforme/forme.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -11,16 +10,10 @@ TForm::TForm(const QString& Name)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      TWinControl(*this, Name) {
-    // The layout's positions are made for a sans-serif font 11 pixels high.
-    QFont police(QStringLiteral("MS Sans Serif"));
-    police.setStyleHint(QFont::SansSerif);
-    police.setPixelSize(11);
-    setFont(police);
-}
+      TWinControl(*this, Name) {}
 
 void TForm::SetCaption(const QString& Value) {
-    if (Value != windowTitle()) setWindowTitle(Value);
+    if (Value != Caption()) window()->setWindowTitle(Value);
 }
 
 void TForm::SetClientSize(int Width, int Height) { setFixedSize(Width, Height); }
@@ -34,16 +27,20 @@ void TForm::SetTabOrder(std::initializer_list<TWinControl*> Sequence) {
 }
 
 void TForm::Show() {
+    QWidget& fenetre = *window();
     if (!dejaMontree_) {
         dejaMontree_ = true;
+        // Sized once polished, as it will be drawn: a menu bar's height changes with its style.
+        fenetre.ensurePolished();
+        fenetre.adjustSize();
         // Centred on the primary screen; a window larger than the screen goes to its top left.
         const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-        const QSize taille = frameGeometry().size();
-        move(std::max(ecran.left(), ecran.center().x() - taille.width() / 2),
-             std::max(ecran.top(), ecran.center().y() - taille.height() / 2));
+        const QSize taille = fenetre.frameGeometry().size();
+        fenetre.move(std::max(ecran.left(), ecran.center().x() - taille.width() / 2),
+                     std::max(ecran.top(), ecran.center().y() - taille.height() / 2));
     }
-    show();
-    activateWindow();
+    fenetre.show();
+    fenetre.activateWindow();
 }
 
 }  // namespace plateforme

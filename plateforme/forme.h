@@ -3,6 +3,10 @@
 // maximise), centred on the primary screen when first shown. It owns its components in the
 // order they were created; the program's OnCreate runs once they are all built (see
 // TApplication::CreateForm).
+//
+// The form may be set into a larger top-level window of the program's own (a menu bar above,
+// panels beside it) and stays its client area: its caption, icon, showing and closing are then
+// the top-level window's.
 #include <QIcon>
 #include <QWidget>
 #include <initializer_list>
@@ -16,12 +20,10 @@ class TForm : public QWidget, public TWinControl {
 public:
     explicit TForm(const QString& Name);
 
-    QString Caption() const { return windowTitle(); }
+    QString Caption() const { return window()->windowTitle(); }
     void SetCaption(const QString& Value);
-    int ClientWidth() const { return width(); }
-    int ClientHeight() const { return height(); }
     void SetClientSize(int Width, int Height);
-    void SetIcon(const QIcon& Value) { setWindowIcon(Value); }
+    void SetIcon(const QIcon& Value) { window()->setWindowIcon(Value); }
     // The tab sequence, first to last (by default, the order of creation); Tab and Shift+Tab
     // follow it both ways, wrapping around and passing over controls that cannot take the focus.
     void SetTabOrder(std::initializer_list<TWinControl*> Sequence);
@@ -32,7 +34,7 @@ public:
     // Shows the window, centred on the primary screen the first time, and activates it. When it
     // becomes active the focus goes to the first control of the tab sequence that can take it.
     void Show();
-    void Close() { close(); }
+    void Close() { window()->close(); }
 
     TNotifyEvent OnCreate;
 

@@ -484,8 +484,10 @@ QList<Etape> Action() {
     } else if (tirage < 52) {
         a << (Chance(0.8) ? Clic(Un(TousLesControles)) : ClicDroit(Un(TousLesControles)));
     } else if (tirage < 62) {
+        // K and X have no accelerator; A and I open the menus, whose panels the storm leaves to
+        // their own tests.
         static const QList<char> lettres = {'T', 'N', 'S', 'R', 'H', 'B', 'Z',
-                                            'U', 'F', 'Z', 'U', 'A', 'X'};
+                                            'U', 'F', 'Z', 'U', 'K', 'X'};
         a << Alt(Chance(0.02) ? 'Q' : Un(lettres));
     } else if (tirage < 74) {
         // The type: by keys in the closed list, by keys in the opened list, or by the mouse.

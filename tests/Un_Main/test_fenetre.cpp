@@ -29,7 +29,7 @@ private slots:
         QCOMPARE(Frm_Main->windowTitle(), "Représentation de données numériques");
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         QCOMPARE(Frm_Main->minimumSize(), Frm_Main->maximumSize());
-        QVERIFY(!(Frm_Main->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(Frm_Main->window()->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(Frm_Main->font().pointSize(), 8);
         QCOMPARE(plateforme::Application->MainForm(), Frm_Main);
         Vues depart{{"focus", "CB_Type"}, {"CB_Type", "entier court"}, {"Ed_NonSigne", "0"},

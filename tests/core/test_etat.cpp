@@ -110,3 +110,27 @@ TEST(TexteTaille, LesSixTailles) {
                                                         {ReelEtendu, "10 octets"}};
     for (auto [code, texte] : cas) EXPECT_EQ(TexteTaille(EtatAvec(code, {})), texte) << int(code);
 }
+
+TEST(BasculeBit, UnBitDeLaValeurJamaisAuDela) {
+    struct Cas {
+        std::uint8_t type;
+        int bit;
+        std::vector<std::uint8_t> attendu;  // bytes 1..n after the flip from zero bytes
+    };
+    const Cas cas[] = {
+        {core::EntierCourt, 0, {0x01}},
+        {core::EntierCourt, 7, {0x80}},
+        {core::Entier, 15, {0x00, 0x80}},
+        {core::ReelDouble, 63, {0, 0, 0, 0, 0, 0, 0, 0x80}},
+        {core::ReelEtendu, 79, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
+        {core::ReelEtendu, 63, {0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0}},
+        // Beyond the type's bits, or negative: nothing.
+        {core::EntierCourt, 8, {0x00}},
+        {core::Entier, -1, {0x00, 0x00}},
+    };
+    for (const Cas& c : cas) {
+        core::Etat e = octets_test::EtatAvec(c.type, std::vector<std::uint8_t>(c.attendu.size(), 0));
+        core::BasculeBit(e, c.bit);
+        EXPECT_EQ(e.Valeur, octets_test::OctetsAvec(c.attendu)) << int(c.type) << " bit " << c.bit;
+    }
+}

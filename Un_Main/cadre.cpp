@@ -1,0 +1,95 @@
+#include "Un_Main/cadre.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include "Un_Main/etat_fenetre.h"
+#include "Un_Main/fenetre.h"
+#include "Un_Main/gestionnaires_anatomie.h"
+#include "Un_Main/panneau_anatomie.h"
+#include "Un_Main/panneau_lectures.h"
+
+// The menus' letters are none of the window's accelerators (T N S R H B Z U F Q).
+CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
+    : QWidget(nullptr, fenetre.windowFlags()),
+      barre_(new QMenuBar(this)),
+      rangee_(new QHBoxLayout) {
+    setObjectName(QStringLiteral("Cadre"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSpacing(0);
+    colonne->setMenuBar(barre_);
+    // Exactly as large as what it holds: it grows with a panel and shrinks back without it.
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    colonne->addLayout(rangee_);
+    rangee_->setContentsMargins(0, 0, 0, 0);
+    rangee_->setSpacing(0);
+    fenetre.setParent(this, Qt::Widget);
+    rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
+
+    QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
+    ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
+                    QStringLiteral("Montre à droite les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines"),
+                    &CadreFenetre::MontreAnatomie);
+    ActionDePanneau(*affichage, QStringLiteral("Toutes les &lectures"), Qt::Key_F3,
+                    QStringLiteral("Montre à droite les octets lus dans tous les types, dans les deux ordres"),
+                    &CadreFenetre::MontreLectures);
+
+    QMenu* aide = barre_->addMenu(QStringLiteral("A&ide"));
+    aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
+}
+
+QAction* CadreFenetre::ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche,
+                                       const QString& bulle, void (CadreFenetre::*montre)(bool)) {
+    auto* action = new QAction(texte, this);
+    action->setCheckable(true);
+    action->setShortcut(touche);
+    action->setToolTip(bulle);
+    connect(action, &QAction::toggled, this, montre);
+    menu.addAction(action);
+    // The shortcut works whether or not the menu is open.
+    addAction(action);
+    return action;
+}
+
+void CadreFenetre::Actualise() {
+    if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(Donnee);
+    if (lectures_ && lectures_->isVisible()) lectures_->Montre(Donnee);
+}
+
+namespace {
+// A panel is built the first time it opens; closing it hides it, and the window shrinks back.
+template <typename Panneau>
+void MontrePanneau(Panneau*& panneau, bool ouvert, QWidget& cadre, QHBoxLayout& rangee,
+                   void (*relie)(Panneau&)) {
+    if (ouvert && !panneau) {
+        panneau = new Panneau(&cadre);
+        relie(*panneau);
+        rangee.addWidget(panneau, 0, Qt::AlignTop);
+    }
+    if (!panneau) return;
+    panneau->setVisible(ouvert);
+    if (ouvert) panneau->Montre(Donnee);
+}
+}  // namespace
+
+void CadreFenetre::MontreAnatomie(bool ouvert) {
+    MontrePanneau(anatomie_, ouvert, *this, *rangee_, RelieAnatomie);
+}
+
+void CadreFenetre::MontreLectures(bool ouvert) {
+    MontrePanneau(lectures_, ouvert, *this, *rangee_, RelieLectures);
+}
+
+void CadreFenetre::APropos() {
+    QMessageBox::about(
+        this, QStringLiteral("À propos d'Octets"),
+        QStringLiteral("<p><b>Octets</b> %1</p>"
+                       "<p>Montre un nombre de un à dix octets sous toutes ses formes : entier "
+                       "non signé et signé, réel, hexadécimal, binaire, et l'anatomie de ses bits.</p>"
+                       "<p>Logiciel libre sous licence MIT.</p>")
+            .arg(QStringLiteral(OCTETS_VERSION)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The main window as the desktop sees it: a menu bar above the client area (the form with its
+// 35 controls, which keeps its size and places), and the panels that open beside it. The
+// window grows to hold an open panel and gives its size back when the panel closes. Panels
+// are built when first opened, so a start with every panel closed costs nothing more.
+#include <QWidget>
+
+class QAction;
+class QHBoxLayout;
+class QMenu;
+class QMenuBar;
+class PanneauLectures;
+class PanneauAnatomie;
+class TFrm_Main;
+
+class CadreFenetre : public QWidget {
+public:
+    // Takes the form in as its client area; the form stays the program's window for everything
+    // else (its caption, icon, showing and closing are this window's).
+    explicit CadreFenetre(TFrm_Main& fenetre);
+
+    // Brings the open panels into line with the value, its type and the byte order.
+    void Actualise();
+
+    QMenuBar& BarreDeMenus() const { return *barre_; }
+    // Null until the panel is first opened.
+    PanneauAnatomie* Anatomie() const { return anatomie_; }
+    PanneauLectures* Lectures() const { return lectures_; }
+
+private:
+    QAction* ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche, const QString& bulle,
+                             void (CadreFenetre::*montre)(bool));
+    void MontreAnatomie(bool ouvert);
+    void MontreLectures(bool ouvert);
+    void APropos();
+
+    QMenuBar* barre_;
+    QHBoxLayout* rangee_;
+    PanneauAnatomie* anatomie_ = nullptr;
+    PanneauLectures* lectures_ = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "Un_Main/panneau_anatomie.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Un_Main/grille_bits.h"
+#include "core/core.h"
+
+namespace {
+QString Texte(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// A text the user can select and copy but not change.
+QLineEdit* TexteCopiable(QWidget* parent, const QString& nom, const QString& bulle) {
+    auto* champ = new QLineEdit(parent);
+    champ->setReadOnly(true);
+    champ->setAccessibleName(nom);
+    champ->setToolTip(bulle);
+    return champ;
+}
+
+QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& bulle) {
+    auto* etiquette = new QLabel(parent);
+    etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    etiquette->setAccessibleName(nom);
+    etiquette->setToolTip(bulle);
+    return etiquette;
+}
+
+// Whether a step from this value has somewhere to go, tried on a copy.
+bool PeutAller(const core::Etat& e, bool (*pas)(core::Etat&)) {
+    core::Etat copie = e;
+    return pas(copie);
+}
+}  // namespace
+
+PanneauAnatomie::PanneauAnatomie(QWidget* parent)
+    : QFrame(parent),
+      grille_(new GrilleBits(this)),
+      classe_(Etiquette(this, QStringLiteral("Classe"), QStringLiteral("Ce que le motif de bits représente dans ce type"))),
+      champs_(Etiquette(this, QStringLiteral("Champs"), QStringLiteral("La valeur de chaque champ ; l'exposant avec et sans son biais"))),
+      titreExacte_(new QLabel(this)),
+      exacte_(new QPlainTextEdit(this)),
+      hexaFlottant_(TexteCopiable(this, QStringLiteral("Hexadécimal flottant"),
+                                  QStringLiteral("La valeur comme littéral hexadécimal du C"))),
+      ulp_(TexteCopiable(this, QStringLiteral("Ulp"),
+                         QStringLiteral("Le poids du dernier bit de la mantisse à cette valeur"))),
+      precedent_(new QPushButton(QStringLiteral("◀ Précédent"), this)),
+      suivant_(new QPushButton(QStringLiteral("Suivant ▶"), this)),
+      formulaire_(new QFormLayout) {
+    setObjectName(QStringLiteral("Anatomie"));
+    setAccessibleName(QStringLiteral("Anatomie du nombre"));
+    setFrameShape(QFrame::StyledPanel);
+
+    exacte_->setReadOnly(true);
+    exacte_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    exacte_->setWordWrapMode(QTextOption::WrapAnywhere);
+    exacte_->setAccessibleName(QStringLiteral("Valeur exacte"));
+    exacte_->setToolTip(QStringLiteral("Tous les chiffres de la valeur que les bits représentent ; à sélectionner et copier"));
+    exacte_->setFixedHeight(exacte_->fontMetrics().lineSpacing() * 4 + 12);
+    titreExacte_->setBuddy(exacte_);
+
+    precedent_->setAccessibleName(QStringLiteral("Précédent"));
+    precedent_->setToolTip(QStringLiteral("La valeur représentable juste en dessous, vers moins l'infini"));
+    suivant_->setAccessibleName(QStringLiteral("Suivant"));
+    suivant_->setToolTip(QStringLiteral("La valeur représentable juste au-dessus, vers plus l'infini"));
+    for (QPushButton* bouton : {precedent_, suivant_}) bouton->setAutoDefault(false);
+
+    connect(grille_, &GrilleBits::BasculeDemandee, this, [this](int bit) {
+        if (OnBascule) OnBascule(bit);
+    });
+    connect(precedent_, &QPushButton::clicked, this, [this] {
+        if (OnPrecedent) OnPrecedent();
+    });
+    connect(suivant_, &QPushButton::clicked, this, [this] {
+        if (OnSuivant) OnSuivant();
+    });
+
+    auto* colonne = new QVBoxLayout(this);
+    auto* titre = new QLabel(QStringLiteral("<b>Anatomie du nombre</b>"), this);
+    colonne->addWidget(titre);
+    colonne->addWidget(grille_);
+    colonne->addWidget(classe_);
+    colonne->addWidget(champs_);
+    colonne->addWidget(titreExacte_);
+    colonne->addWidget(exacte_);
+    formulaire_->addRow(QStringLiteral("Hexadécimal flottant :"), hexaFlottant_);
+    formulaire_->addRow(QStringLiteral("Ulp :"), ulp_);
+    colonne->addLayout(formulaire_);
+    auto* pas = new QHBoxLayout;
+    pas->addWidget(precedent_);
+    pas->addWidget(suivant_);
+    colonne->addLayout(pas);
+    colonne->addStretch();
+    setFixedWidth(qMax(grille_->sizeHint().width() + 24, 340));
+}
+
+void PanneauAnatomie::Montre(const core::Etat& e) {
+    if (dejaMontre_ && e.Valeur == montre_.Valeur && e.TypeCourant == montre_.TypeCourant &&
+        core::SeparateurDecimal == separateur_) {
+        return;
+    }
+    dejaMontre_ = true;
+    montre_ = e;
+    separateur_ = core::SeparateurDecimal;
+
+    grille_->Montre(e.Valeur, core::Taille(e), core::Champs(e));
+    classe_->setText(QStringLiteral("Classe : ") + Texte(core::NomClasse(core::ClasseDe(e))));
+    QStringList lignes;
+    for (const std::string& ligne : core::DescriptionChamps(e)) lignes << Texte(ligne);
+    const std::string poids = core::PoidsDuBitDeSigne(e);
+    if (!poids.empty()) lignes << Texte(poids);
+    champs_->setText(lignes.join(u'\n'));
+
+    const bool reel = core::EstReel(e);
+    const std::string exacte = core::ValeurExacte(e);
+    const int chiffres = core::ChiffresSignificatifs(exacte);
+    titreExacte_->setText(exacte.empty()
+                              ? QStringLiteral("Valeur exacte : sans objet")
+                              : QStringLiteral("Valeur exacte (%1 chiffre%2 significatif%2) :")
+                                    .arg(chiffres)
+                                    .arg(chiffres > 1 ? QStringLiteral("s") : QString()));
+    exacte_->setPlainText(Texte(exacte));
+    // An integer has no exact value, hexadecimal float or ulp to show.
+    titreExacte_->setVisible(reel);
+    exacte_->setVisible(reel);
+    formulaire_->setRowVisible(hexaFlottant_, reel);
+    formulaire_->setRowVisible(ulp_, reel);
+    hexaFlottant_->setText(Texte(core::HexaFlottant(e)));
+    ulp_->setText(Texte(core::Ulp(e)));
+    precedent_->setEnabled(PeutAller(e, core::Precedent));
+    suivant_->setEnabled(PeutAller(e, core::Suivant));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The anatomy panel's texts beside the bits: each field's value as people read it, how the
+// top bit of an integer weighs, and how many significant digits an exact value has.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/etat.h"
+
+namespace core {
+
+// One line per field, highest first (UTF-8):
+//   "signe : 1", "bit entier : 1", "valeur : 0x7F" (the raw bits, in hexadecimal),
+//   "mantisse : 0x8000000000000" (the stored fraction bits, in hexadecimal),
+//   "exposant : 1023 (sans biais : 0)" — the field, then the power of two it stands for: the
+//   field minus the bias, or for the field 0 of the IEEE and 80-bit formats 1 minus the bias,
+//   the denormals' power; "exposant : 2047 (infini ou NaN)" for the all-ones field;
+//   "exposant : 0 (zéro)" for the 6-byte real's zero.
+std::vector<std::string> DescriptionChamps(const Etat&);
+
+// For an integer type, how its top bit weighs in each reading, with n bytes:
+// "bit 7 : +128 en non signé, -128 en complément à deux". Empty for the real types.
+std::string PoidsDuBitDeSigne(const Etat&);
+
+// The digits from the first nonzero digit to the last of a decimal text such as
+// ValeurExacte writes ("0,0625" has 3, "-2,5" 2, "100" 3); 0 for a zero or an empty text.
+int ChiffresSignificatifs(std::string_view texte);
+
+}  // namespace core

@@ -1,0 +1,178 @@
+// The anatomy panel in the window: F2 and the menus, the bits clicked, the steps, and the
+// window's views following it all.
+#include <QAction>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Un_Main/cadre.h"
+#include "Un_Main/grille_bits.h"
+#include "Un_Main/panneau_anatomie.h"
+#include "essai_octets.h"
+#include "tests/plateforme/principal_test.h"
+
+using namespace essai;
+
+namespace {
+QWidget& Cadre() { return *Frm_Main->window(); }
+
+PanneauAnatomie* Panneau() { return Frm_Main->Cadre().Anatomie(); }
+
+QString TexteDe(const char* nom) {
+    for (QWidget* enfant : Panneau()->findChildren<QWidget*>()) {
+        if (enfant->accessibleName() == QString::fromUtf8(nom)) {
+            if (auto* champ = qobject_cast<QLineEdit*>(enfant)) return champ->text();
+            if (auto* etiquette = qobject_cast<QLabel*>(enfant)) return etiquette->text();
+        }
+    }
+    return QStringLiteral("<aucun %1>").arg(QString::fromUtf8(nom));
+}
+
+Action ClicSurLeBit(int bit) {
+    return [bit] {
+        GrilleBits& grille = Panneau()->Grille();
+        QTest::mouseClick(&grille, Qt::LeftButton, {}, grille.RectangleDuBit(bit).center());
+    };
+}
+
+Action Pas(bool suivant) {
+    return [suivant] {
+        QTest::mouseClick(suivant ? &Panneau()->BoutonSuivant() : &Panneau()->BoutonPrecedent(),
+                          Qt::LeftButton);
+    };
+}
+
+Action F2() { return Touche(Qt::Key_F2); }
+}  // namespace
+
+class TestPanneauAnatomie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(DemarreLaFenetre()); }
+    void init() {
+        QVERIFY(RemetAuDepart());
+        if (Panneau() && Panneau()->isVisible()) Joue({F2()});
+    }
+
+    void fermeAuDepartPuisOuvertParF2() {
+        // The window is the client area under the menu bar, and no wider.
+        const auto sansPanneau = [] {
+            return QSize(402, 442 + Frm_Main->Cadre().BarreDeMenus().height());
+        };
+        QCOMPARE(Cadre().size(), sansPanneau());
+        QVERIFY(!Panneau() || !Panneau()->isVisible());
+        Joue({F2()});
+        QVERIFY(Panneau() && Panneau()->isVisible());
+        QTRY_VERIFY(Cadre().width() > 402);
+        QCOMPARE(Frm_Main->size(), QSize(402, 442));
+        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, Frm_Main->Cadre().BarreDeMenus().height()));
+        QVERIFY(Frm_Main->CB_Type->Focused());
+        Joue({F2()});
+        QVERIFY(!Panneau()->isVisible());
+        QTRY_COMPARE(Cadre().size(), sansPanneau());
+    }
+
+    void actions_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<Vues>("vues");
+        QTest::addColumn<QStringList>("panneau");  // "nom accessible=texte"
+        const Action tab = Touche(Qt::Key_Tab);
+        QTest::newRow("double 1,5 : classe, champs, hexa flottant, ulp")
+            << Actions{Choisit("réel double"), Alt(Qt::Key_R), Tape("1,5"), tab}
+            << Vues{{"Ed_Hexa", "3F F8 00 00 00 00 00 00"}}
+            << QStringList{"Classe=Classe : normalisé",
+                           "Champs=signe : 0\nexposant : 1023 (sans biais : 0)\nmantisse : 0x8000000000000",
+                           "Hexadécimal flottant=0x1.8p+0", "Ulp=2^-52"};
+        QTest::newRow("clic sur le bit 63 d'un double : le signe change partout")
+            << Actions{Choisit("réel double"), Alt(Qt::Key_R), Tape("1,5"), tab, ClicSurLeBit(63)}
+            << Vues{{"Ed_Reel", "-1,5"}, {"Ed_Hexa", "BF F8 00 00 00 00 00 00"},
+                    {"Ed_Binaire01", "1011 1111"}}
+            << QStringList{"Hexadécimal flottant=-0x1.8p+0"};
+        QTest::newRow("clic sur le bit 0 en entier court")
+            << Actions{ClicSurLeBit(0)}
+            << Vues{{"Ed_NonSigne", "1"}, {"Ed_Signe", "1"}, {"Ed_Hexa", "01"}}
+            << QStringList{"Classe=Classe : entier",
+                           "Champs=signe : 0\nvaleur : 0x1\nbit 7 : +128 en non signé, -128 en complément à deux"};
+        QTest::newRow("une saisie hexa en cours est lue avant le clic sur un bit")
+            << Actions{Choisit("entier"), Alt(Qt::Key_H), Tape("0100"), ClicSurLeBit(0)}
+            << Vues{{"Ed_Hexa", "01 01"}, {"Ed_NonSigne", "257"}}
+            << QStringList{};
+        QTest::newRow("Suivant depuis 0 en réel double : le plus petit dénormalisé")
+            << Actions{Choisit("réel double"), Pas(true)}
+            << Vues{{"Ed_Hexa", "00 00 00 00 00 00 00 01"}, {"Ed_Reel", "4,94065645841247E-324"}}
+            << QStringList{"Classe=Classe : dénormalisé", "Hexadécimal flottant=0x1p-1074", "Ulp=2^-1074"};
+        QTest::newRow("Précédent depuis 0 en entier, Intel")
+            << Actions{Choisit("entier"), Clic("Rb_Intel"), Pas(false)}
+            << Vues{{"Ed_NonSigne", "65535"}, {"Ed_Signe", "-1"}, {"Ed_Hexa", "FF FF"}}
+            << QStringList{};
+        QTest::newRow("Suivant de l'infini désactivé, Précédent donne le plus grand double")
+            << Actions{Choisit("réel double"), Alt(Qt::Key_H), Tape("7FF0000000000000"), tab, Pas(false)}
+            << Vues{{"Ed_Hexa", "7F EF FF FF FF FF FF FF"}, {"Ed_Reel", "1,79769313486232E308"}}
+            << QStringList{"Classe=Classe : normalisé"};
+    }
+    void actions() {
+        QFETCH(Actions, actions);
+        QFETCH(Vues, vues);
+        QFETCH(QStringList, panneau);
+        Joue({F2()});
+        Joue(actions);
+        const QString ecarts = Ecarts(vues);
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
+        for (const QString& attendu : panneau) {
+            const QString nom = attendu.section(u'=', 0, 0);
+            QCOMPARE(TexteDe(qPrintable(nom)), attendu.section(u'=', 1));
+        }
+    }
+
+    void pasImpossibleDesactive() {
+        Joue({F2(), Choisit("réel double"), Alt(Qt::Key_H), Tape("7FF0000000000000"), Touche(Qt::Key_Tab)});
+        QVERIFY(!Panneau()->BoutonSuivant().isEnabled());
+        QVERIFY(Panneau()->BoutonPrecedent().isEnabled());
+        Joue({Alt(Qt::Key_H), Tape("7FF8000000000000"), Touche(Qt::Key_Tab)});
+        QVERIFY(!Panneau()->BoutonSuivant().isEnabled());
+        QVERIFY(!Panneau()->BoutonPrecedent().isEnabled());
+    }
+
+    // Opening a menu and closing it again neither reads nor loses what is being typed.
+    void menuAvecUneSaisieEnCours_data() {
+        QTest::addColumn<Actions>("menu");
+        QTest::newRow("Alt+A puis Échap") << Actions{Alt(Qt::Key_A), Touche(Qt::Key_Escape)};
+        QTest::newRow("Alt+I puis Échap") << Actions{Alt(Qt::Key_I), Touche(Qt::Key_Escape)};
+        QTest::newRow("clic sur Affichage puis Échap")
+            << Actions{[] {
+                   QMenuBar& barre = Frm_Main->Cadre().BarreDeMenus();
+                   QTest::mouseClick(&barre, Qt::LeftButton, {},
+                                     barre.actionGeometry(barre.actions().first()).center());
+               },
+               // The first Escape closes the menu and leaves its title highlighted, the second
+               // leaves the menu bar.
+               [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); },
+               Touche(Qt::Key_Escape)};
+    }
+    void menuAvecUneSaisieEnCours() {
+        QFETCH(Actions, menu);
+        Joue({Choisit("entier"), Alt(Qt::Key_H), Tape("12")});
+        Joue(menu);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY(Frm_Main->Ed_Hexa->Focused());
+        const QString ecarts = Ecarts({{"Ed_Hexa", "12"}, {"Ed_NonSigne", "0"}, {"focus", "Ed_Hexa"}});
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
+        // The edit is still the user's: leaving the field reads it.
+        Joue({Touche(Qt::Key_Tab)});
+        QCOMPARE(Frm_Main->Ed_NonSigne->Text(), "18");
+    }
+
+    void lesMenusNeReprennentAucunAccelerateur() {
+        for (QAction* menu : Frm_Main->Cadre().BarreDeMenus().actions()) {
+            const QKeySequence lettre = QKeySequence::mnemonic(menu->text());
+            QVERIFY2(!lettre.isEmpty(), qPrintable(menu->text()));
+            for (const char* prise : {"T", "N", "S", "R", "H", "B", "Z", "U", "F", "Q"}) {
+                QVERIFY2(lettre != QKeySequence(QStringLiteral("Alt+%1").arg(prise)), qPrintable(menu->text()));
+            }
+        }
+    }
+};
+
+OCTETS_QTEST_MAIN(TestPanneauAnatomie)
+#include "test_panneau_anatomie.moc"
