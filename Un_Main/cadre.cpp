@@ -18,6 +18,9 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
       barre_(new QMenuBar(this)),
       rangee_(new QHBoxLayout) {
     setObjectName(QStringLiteral("Cadre"));
+    // The form was given its caption and icon while it was still a window of its own.
+    setWindowTitle(fenetre.windowTitle());
+    setWindowIcon(fenetre.windowIcon());
     auto* colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSpacing(0);

@@ -26,7 +26,7 @@ private slots:
     // The state right after start-up, before any row resets it.
     void initTestCase() {
         QVERIFY(DemarreLaFenetre());
-        QCOMPARE(Frm_Main->windowTitle(), "Représentation de données numériques");
+        QCOMPARE(Frm_Main->window()->windowTitle(), "Représentation de données numériques");
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         QCOMPARE(Frm_Main->minimumSize(), Frm_Main->maximumSize());
         QVERIFY(!(Frm_Main->window()->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -151,7 +151,7 @@ private slots:
 
     // Scalable: drawn at each size asked, a lit bit cell where the design puts one.
     void icone() {
-        const QIcon icone = Frm_Main->windowIcon();
+        const QIcon icone = Frm_Main->window()->windowIcon();
         QVERIFY(!icone.isNull());
         for (int cote : {32, 64, 256}) {
             const QImage image = icone.pixmap(QSize(cote, cote)).toImage();
