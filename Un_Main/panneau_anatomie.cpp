@@ -8,12 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Un_Main/etat_fenetre.h"
 #include "Un_Main/grille_bits.h"
 #include "core/core.h"
 
 namespace {
-QString Texte(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 // A text the user can select and copy but not change.
 QLineEdit* TexteCopiable(QWidget* parent, const QString& nom, const QString& bulle) {
     auto* champ = new QLineEdit(parent);

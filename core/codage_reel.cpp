@@ -29,11 +29,6 @@ constexpr std::array<FormatCodage, 4> Formats{
     FormatCodage{BitsFractionEtendu, BiaisEtendu, {false, 0, 1}, {false, ExposantMaxEtendu, 0}},
 };
 
-Reel6 OctetsReel6(const Etat& e) {
-    Reel6 b;
-    std::copy_n(e.Valeur.begin(), b.size(), b.begin());
-    return b;
-}
 
 Codage CodageIeee(const Etat& e, const FormatIeee& f) {
     const ChampsIeee c = DecomposeIeee(LitPetitBoutiste(e, f.taille), f);

@@ -7,9 +7,11 @@
 //
 // The value is (-1)^s × (1 + f/2^39) × 2^(e - 129); there is no infinity, NaN, denormal or
 // negative zero. 1 is 81 00 00 00 00 00; the largest value, 2^127 - 2^87, is FF FF FF FF FF 7F.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "core/etat.h"
 #include "core/etendu.h"
 
 namespace core {
@@ -26,6 +28,13 @@ struct ChampsReel6 {
     std::uint8_t exposant = 0;
     std::uint64_t fraction = 0;  // 39 bits
 };
+
+// Bytes 1..6 of the value, where a 6-byte real lives.
+inline Reel6 OctetsReel6(const Etat& e) {
+    Reel6 b;
+    std::copy_n(e.Valeur.begin(), b.size(), b.begin());
+    return b;
+}
 
 ChampsReel6 DecomposeReel6(const Reel6&);
 Reel6 ComposeReel6(const ChampsReel6&);

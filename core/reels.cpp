@@ -26,16 +26,6 @@ static_assert(8 + BitsFractionReel6 + 1 == 8 * std::tuple_size_v<Reel6>);
 static_assert(std::bit_width(ExposantMaxEtendu) + 64 + 1 == 8 * std::tuple_size_v<Etendu>);
 static_assert(BitEntierEtendu == std::uint64_t{1} << 63);
 
-namespace {
-
-Reel6 OctetsReel6(const Etat& e) {
-    Reel6 b;
-    std::copy_n(e.Valeur.begin(), b.size(), b.begin());
-    return b;
-}
-
-}  // namespace
-
 std::string ReelEnTexte(const Etat& e) {
     switch (e.TypeCourant) {
     case ReelSimple: return EtenduEnTexte(IeeeVersEtendu(LitPetitBoutiste(e, FormatSimple.taille), FormatSimple));
