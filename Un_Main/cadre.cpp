@@ -18,6 +18,8 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
       barre_(new QMenuBar(this)),
       rangee_(new QHBoxLayout) {
     setObjectName(QStringLiteral("Cadre"));
+    // The menus and the panels speak in the window's font: one font for all of it, loaded once.
+    setFont(fenetre.font());
     // The form was given its caption and icon while it was still a window of its own.
     setWindowTitle(fenetre.windowTitle());
     setWindowIcon(fenetre.windowIcon());

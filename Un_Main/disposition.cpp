@@ -104,9 +104,10 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     police.setPointSize(8);
     police.setStretch(QFont::SemiCondensed);
     setFont(police);
-    const PoliceDeConstruction construction(police);
-
-    for (const plan::Controle& controle : plan::Controles) Construit(*this, controle);
+    {
+        const PoliceDeConstruction construction(police);
+        for (const plan::Controle& controle : plan::Controles) Construit(*this, controle);
+    }
     Lb_Type = Controle<TLabel>(*this, "Lb_Type");
     CB_Type = Controle<TComboBox>(*this, "CB_Type");
     Lb_Taille1 = Controle<TLabel>(*this, "Lb_Taille1");

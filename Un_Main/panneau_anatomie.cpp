@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/grille_bits.h"
+#include "Un_Main/texte_long.h"
 #include "core/core.h"
 
 namespace {
@@ -43,7 +43,7 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
       classe_(Etiquette(this, QStringLiteral("Classe"), QStringLiteral("Ce que le motif de bits représente dans ce type"))),
       champs_(Etiquette(this, QStringLiteral("Champs"), QStringLiteral("La valeur de chaque champ ; l'exposant avec et sans son biais"))),
       titreExacte_(new QLabel(this)),
-      exacte_(new QPlainTextEdit(this)),
+      exacte_(new TexteLong(this)),
       hexaFlottant_(TexteCopiable(this, QStringLiteral("Hexadécimal flottant"),
                                   QStringLiteral("La valeur comme littéral hexadécimal du C"))),
       ulp_(TexteCopiable(this, QStringLiteral("Ulp"),
@@ -55,12 +55,8 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     setAccessibleName(QStringLiteral("Anatomie du nombre"));
     setFrameShape(QFrame::StyledPanel);
 
-    exacte_->setReadOnly(true);
-    exacte_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    exacte_->setWordWrapMode(QTextOption::WrapAnywhere);
     exacte_->setAccessibleName(QStringLiteral("Valeur exacte"));
-    exacte_->setToolTip(QStringLiteral("Tous les chiffres de la valeur que les bits représentent ; à sélectionner et copier"));
-    exacte_->setFixedHeight(exacte_->fontMetrics().lineSpacing() * 4 + 12);
+    exacte_->setToolTip(QStringLiteral("Tous les chiffres de la valeur que les bits représentent ; double clic ou Ctrl+A pour tout sélectionner, Ctrl+C pour copier"));
     titreExacte_->setBuddy(exacte_);
 
     precedent_->setAccessibleName(QStringLiteral("Précédent"));
@@ -123,7 +119,7 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
                               : QStringLiteral("Valeur exacte (%1 chiffre%2 significatif%2) :")
                                     .arg(chiffres)
                                     .arg(chiffres > 1 ? QStringLiteral("s") : QString()));
-    exacte_->setPlainText(Texte(exacte));
+    exacte_->MontreTexte(Texte(exacte));
     // An integer has no exact value, hexadecimal float or ulp to show.
     titreExacte_->setVisible(reel);
     exacte_->setVisible(reel);

@@ -15,8 +15,8 @@ class GrilleBits;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
+class TexteLong;
 
 class PanneauAnatomie : public QFrame {
 public:
@@ -37,7 +37,7 @@ private:
     QLabel* classe_;
     QLabel* champs_;
     QLabel* titreExacte_;
-    QPlainTextEdit* exacte_;
+    TexteLong* exacte_;
     QLineEdit* hexaFlottant_;
     QLineEdit* ulp_;
     QPushButton* precedent_;

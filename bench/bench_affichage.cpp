@@ -1,5 +1,6 @@
-// The window's refresh beside the floor Qt sets for it, one keystroke to the flushed frame, and
-// a megabyte pasted beside the same megabyte written into a plain field.
+// The window's refresh beside the floor Qt sets for it, the same refresh with both panels open
+// beside the window, one keystroke to the flushed frame, and a megabyte pasted beside the same
+// megabyte written into a plain field.
 //
 // A refresh alternates between two values that differ in every byte of the type, so that each
 // call rewrites every view of the type; the floor writes the very same texts, read off the
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <vector>
 
 #include "Un_Main/affichage.h"
+#include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/langue.h"
@@ -57,6 +60,12 @@ const std::array<Cas, 7> Types{{
      {0x35, 0xC2, 0x68, 0x21, 0xA2, 0xDA, 0x0F, 0xC9, 0x00, 0x40},
      {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0, 0x21, 0xC3}},
 }};
+
+// The 80-bit value with the longest exact decimal expansion, the largest denormal (11 514
+// significant digits), and its negative: the anatomy panel writes all of those digits.
+const Cas PlusLongueValeurExacte{"reel_etendu_11514_chiffres", core::ReelEtendu,
+                                 {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x00},
+                                 {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0x00, 0x80}};
 
 // An error box would stop the benchmark until someone closes it; an error fails it instead.
 bool erreur = false;
@@ -115,17 +124,32 @@ bool MontreCommeLaFenetre(QWidget& fenetre) {
     return QTest::qWaitForWindowExposed(&fenetre);
 }
 
-void Rafraichissement(benchmark::State& state, const Cas& cas) {
+void Rafraichissement(benchmark::State& state, const std::string& nom, const Cas& cas) {
     Frm_Main->CB_Type->SetFocus();
     // Both values written once before the count, as the floor's are.
     Affiche(cas.type, cas.a);
     Affiche(cas.type, cas.b);
     bool premiere = true;
-    Mesure(state, "Rafraichissement/" + cas.nom, [&] {
+    Mesure(state, nom + '/' + cas.nom, [&] {
         Affiche(cas.type, premiere ? cas.a : cas.b);
         premiere = !premiere;
     });
     if (erreur) state.SkipWithError("le rafraîchissement a signalé une erreur");
+}
+
+// Opens or closes the panels through their menu entries, as F2 and F3 do.
+void MontrePanneaux(bool ouverts) {
+    for (QAction* action : Frm_Main->Cadre().actions()) {
+        if (action->isCheckable()) action->setChecked(ouverts);
+    }
+}
+
+// The refresh with the anatomy panel and the panel of every reading open: each of them follows
+// every refresh.
+void RafraichissementAvecPanneaux(benchmark::State& state, const Cas& cas) {
+    MontrePanneaux(true);
+    Rafraichissement(state, "Panneaux", cas);
+    MontrePanneaux(false);
 }
 
 // A shown window of plain controls at the places, sizes and font of the ones the refresh writes,
@@ -294,10 +318,17 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowActive(Frm_Main)) return 1;
 
     for (const Cas& cas : Types) {
-        benchmark::RegisterBenchmark(("Rafraichissement/" + cas.nom).c_str(),
-                                     [&cas](benchmark::State& state) { Rafraichissement(state, cas); });
+        benchmark::RegisterBenchmark(("Rafraichissement/" + cas.nom).c_str(), [&cas](benchmark::State& state) {
+            Rafraichissement(state, "Rafraichissement", cas);
+        });
         benchmark::RegisterBenchmark(("Plancher/" + cas.nom).c_str(),
                                      [&cas](benchmark::State& state) { Plancher(state, cas); });
+    }
+    for (const Cas* cas : {&Types[0], &Types[1], &Types[2], &Types[3], &Types[4], &Types[5],
+                           &Types[6], &PlusLongueValeurExacte}) {
+        benchmark::RegisterBenchmark(("Panneaux/" + cas->nom).c_str(), [cas](benchmark::State& state) {
+            RafraichissementAvecPanneaux(state, *cas);
+        })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("Frappe", Frappe);
     benchmark::RegisterBenchmark("Collage/fenetre", Collage)->Unit(benchmark::kMillisecond);

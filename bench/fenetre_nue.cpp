@@ -1,15 +1,19 @@
 // The floor for Octets's start-up: a window of the same size with the same 35 controls, of the
-// same kinds, with the same texts and places and as the start leaves them, built from plain Qt
-// widgets with nothing behind them. What Octets costs above this window is its own.
+// same kinds, with the same texts and places and as the start leaves them, under the same menu
+// bar, built from plain Qt widgets with nothing behind them. What Octets costs above this window
+// is its own.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <map>
+#include <utility>
 
 #include "Un_Main/plan_fenetre.h"
 
@@ -47,19 +51,40 @@ QWidget* Construit(QWidget& parent, const plan::Controle& plan) {
     controle->setVisible(plan.visible);
     return controle;
 }
+
+// The menus as Octets has them at start: their entries, checkable ones and function keys, with
+// nothing connected.
+void AjouteMenus(QMenuBar& barre) {
+    QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
+    for (const auto& [texte, touche] : {std::pair{"&Anatomie du nombre", Qt::Key_F2},
+                                        std::pair{"Toutes les &lectures", Qt::Key_F3}}) {
+        QAction* action = affichage->addAction(QString::fromUtf8(texte));
+        action->setCheckable(true);
+        action->setShortcut(touche);
+    }
+    barre.addMenu(QStringLiteral("A&ide"))->addAction(QStringLiteral("À &propos d'Octets"));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QWidget fenetre;
-    fenetre.setWindowTitle(Texte(plan::Titre));
-    fenetre.setFixedSize(plan::LargeurClient, plan::HauteurClient);
+    QWidget cadre;
+    cadre.setWindowTitle(Texte(plan::Titre));
+    auto* colonne = new QVBoxLayout(&cadre);
+    colonne->setContentsMargins(0, 0, 0, 0);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    auto* barre = new QMenuBar(&cadre);
+    colonne->setMenuBar(barre);
+    AjouteMenus(*barre);
+    auto* fenetre = new QWidget(&cadre);
+    fenetre->setFixedSize(plan::LargeurClient, plan::HauteurClient);
+    colonne->addWidget(fenetre);
     std::map<std::string_view, QWidget*> groupes;
     for (const plan::Controle& controle : plan::Controles) {
-        QWidget& parent = controle.parent.empty() ? fenetre : *groupes.at(controle.parent);
+        QWidget& parent = controle.parent.empty() ? *fenetre : *groupes.at(controle.parent);
         QWidget* construit = Construit(parent, controle);
         if (controle.sorte == plan::Sorte::Groupe) groupes[controle.nom] = construit;
     }
-    fenetre.show();
+    cadre.show();
     return application.exec();
 }

@@ -5,8 +5,9 @@
 # do not depend on the machine's load, unlike the times.
 #   instructions_affichage.sh [bench_affichage] [its options...]
 # The program defaults to build/default/bench/bench_affichage. It runs the refreshes, their
-# floors and the keystroke unless told otherwise: --benchmark_filter=Collage runs the megabyte
-# pasted and its floor instead (a few minutes under callgrind), --benchmark_filter=. everything.
+# floors, the refreshes with both panels open and the keystroke unless told otherwise:
+# --benchmark_filter=Collage runs the megabyte pasted and its floor instead (a few minutes
+# under callgrind), --benchmark_filter=. everything.
 set -euo pipefail
 
 programme=build/default/bench/bench_affichage
@@ -21,7 +22,7 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$dossier/cg.out" \
-  "$programme" --benchmark_filter='^(Rafraichissement|Plancher|Frappe)' "$@" \
+  "$programme" --benchmark_filter='^(Rafraichissement|Plancher|Panneaux|Frappe)' "$@" \
   >"$dossier/sortie" 2>"$dossier/valgrind" || { cat "$dossier/valgrind" >&2; exit 1; }
 if grep -q "ERROR OCCURRED" "$dossier/sortie"; then
   grep "ERROR OCCURRED" "$dossier/sortie" >&2
@@ -44,6 +45,11 @@ done | awk '
       t = types[i]; r = ir["Rafraichissement/" t]; p = ir["Plancher/" t]
       if (r == "" || p == "") continue
       printf "%-14s %14.0f %14.0f %7.3f\n", t, r, p, r / p
+    }
+    # The same refreshes with both panels open, and the longest exact value.
+    for (i = 1; i <= 8; i++) {
+      t = i <= 7 ? types[i] : "reel_etendu_11514_chiffres"; r = ir["Panneaux/" t]
+      if (r != "") printf "%-27s %14.0f (with both panels open)\n", t, r
     }
     # A keystroke iteration types a digit and Backspace.
     if ("Frappe" in ir) printf "keystroke      %14.0f\n", ir["Frappe"] / 2

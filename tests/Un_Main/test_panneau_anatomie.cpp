@@ -1,13 +1,17 @@
 // The anatomy panel in the window: F2 and the menus, the bits clicked, the steps, and the
 // window's views following it all.
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "Un_Main/cadre.h"
 #include "Un_Main/grille_bits.h"
 #include "Un_Main/panneau_anatomie.h"
+#include "Un_Main/texte_long.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -161,6 +165,43 @@ private slots:
         // The edit is still the user's: leaving the field reads it.
         Joue({Touche(Qt::Key_Tab)});
         QCOMPARE(Frm_Main->Ed_NonSigne->Text(), "18");
+    }
+
+    // The largest 80-bit denormal, (2^63 - 1) × 2^-16445: "0," then 4 931 zeros, then its
+    // 11 514 significant digits (worked out as the integer (2^63 - 1) × 5^16445).
+    void valeurExacteLaPlusLongue() {
+        Joue({F2(), Choisit("réel étendu"), Alt(Qt::Key_H), Tape("00007FFFFFFFFFFFFFFF"), Touche(Qt::Key_Tab)});
+        TexteLong& vue = *Panneau()->findChild<TexteLong*>();
+        const QString texte = vue.Texte();
+        QCOMPARE(texte.size(), 2 + 4931 + 11514);
+        QVERIFY(texte.startsWith(QStringLiteral("0,") + QString(4931, u'0') + QStringLiteral("336210314311")));
+        QVERIFY(texte.endsWith(QStringLiteral("233154296875")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&vue)->text(QAccessible::Value), texte);
+
+        // Selected by lines drawn on screen, copied as one run of the text, without the cuts.
+        const int ligne = vue.fontMetrics().lineSpacing();
+        const auto selectionJusquA = [&](int lignes) {
+            QTest::mousePress(vue.viewport(), Qt::LeftButton, {}, QPoint(4, 4 + ligne / 2));
+            QTest::mouseMove(vue.viewport(), QPoint(4, 4 + ligne * lignes + ligne / 2));
+            QTest::mouseRelease(vue.viewport(), Qt::LeftButton, {}, QPoint(4, 4 + ligne * lignes + ligne / 2));
+            QTest::keySequence(&vue, QKeySequence::Copy);
+            return QApplication::clipboard()->text();
+        };
+        const QString uneLigne = selectionJusquA(1);
+        QVERIFY(uneLigne.size() > 20);
+        QCOMPARE(selectionJusquA(2), texte.left(2 * uneLigne.size()));
+        QTest::mouseDClick(vue.viewport(), Qt::LeftButton);
+        QTest::keySequence(&vue, QKeySequence::Copy);
+        QCOMPARE(QApplication::clipboard()->text(), texte);
+
+        // The keyboard reaches the end of the digits.
+        QScrollBar& barre = *vue.verticalScrollBar();
+        QVERIFY(barre.maximum() > 0);
+        vue.setFocus();
+        QTest::keyClick(&vue, Qt::Key_End);
+        QCOMPARE(barre.value(), barre.maximum());
+        QTest::keyClick(&vue, Qt::Key_Home);
+        QCOMPARE(barre.value(), 0);
     }
 
     void lesMenusNeReprennentAucunAccelerateur() {
