@@ -9,9 +9,6 @@ namespace {
 
 const QString Marque = QStringLiteral("▶");
 
-// "1 octet", "8 octets".
-QString TexteOctets(int n) { return QString::number(n) + (n > 1 ? QStringLiteral(" octets") : QStringLiteral(" octet")); }
-
 const std::array<QString, ModeleLectures::NombreDeColonnes> Entetes{
     QStringLiteral("Type"), QStringLiteral("Taille"), QStringLiteral("Intel"), QStringLiteral("Motorola")};
 
@@ -52,7 +49,7 @@ void ModeleLectures::Lit() {
         const core::Lecture& l = lectures[rang];
         Ligne& ligne = lignes_[rang];
         ligne.textes = {Texte(l.nom), QString::number(l.taille), Texte(l.intel), Texte(l.motorola)};
-        ligne.accessible = ligne.textes[ColonneType] + QStringLiteral(", ") + TexteOctets(l.taille) +
+        ligne.accessible = ligne.textes[ColonneType] + QStringLiteral(", ") + QString::fromStdString(core::TexteOctets(l.taille)) +
                            QStringLiteral(", Intel : ") + ligne.textes[ColonneIntel] + QStringLiteral(", Motorola : ") +
                            ligne.textes[ColonneMotorola];
     }

@@ -58,10 +58,9 @@ int IndexOctet(const Etat& e, OrdreOctets ordre, int k) {
     return ordre == OrdreOctets::Intel ? k : Taille(e) + 1 - k;
 }
 
-std::string TexteTaille(const Etat& e) {
-    const int n = Taille(e);
-    return std::to_string(n) + " octet" + (n > 1 ? "s" : "");
-}
+std::string TexteOctets(int n) { return std::to_string(n) + " octet" + (n > 1 ? "s" : ""); }
+
+std::string TexteTaille(const Etat& e) { return TexteOctets(Taille(e)); }
 
 std::uint32_t Puissance2(std::uint8_t p) {
     std::uint32_t v = 1;

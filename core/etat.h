@@ -50,7 +50,9 @@ int IndexOctet(const Etat&, OrdreOctets, int k);
 // 8n - 1 (top bit of byte n); any other number changes nothing.
 void BasculeBit(Etat&, int bit);
 
-// "1 octet", "2 octets", ... "10 octets".
+// A count of bytes as the window writes it: "1 octet", "2 octets", ... "10 octets".
+std::string TexteOctets(int n);
+// The value's size: TexteOctets(Taille(e)).
 std::string TexteTaille(const Etat&);
 
 // 2^p by doubling from 1 in 32-bit arithmetic, so p >= 32 wraps to 0.
