@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/etat.h"
+
 namespace plan {
 
 enum class Sorte {
@@ -38,10 +40,11 @@ inline constexpr std::string_view Titre = "Représentation de données numériqu
 inline constexpr int LargeurClient = 402;
 inline constexpr int HauteurClient = 442;
 
-// The type list's items, by index; the two headings choose no type.
+// The type list's items, by index: each family under its heading, which chooses no type.
 inline constexpr std::array<std::string_view, 9> ArticlesDuType{
-    "-- ENTIERS --", "entier court",          "entier", "entier long", "-- REELS --",
-    "réel simple précision", "réel", "réel double", "réel étendu"};
+    "-- ENTIERS --",       core::NomDuType[core::EntierCourt], core::NomDuType[core::Entier],
+    core::NomDuType[core::EntierLong], "-- REELS --",          core::NomDuType[core::ReelSimple],
+    core::NomDuType[core::Reel],       core::NomDuType[core::ReelDouble], core::NomDuType[core::ReelEtendu]};
 
 using enum Sorte;
 

@@ -15,4 +15,6 @@ constexpr int ValeurHexa(char c) {
 
 constexpr bool EstChiffreHexa(char c) { return ValeurHexa(c) >= 0; }
 
+constexpr bool EstChiffreBinaire(char c) { return c == '0' || c == '1'; }
+
 }  // namespace core

@@ -4,9 +4,11 @@
 // nothing of windows; the only global is the decimal separator.
 #include "core/anatomie.h"
 #include "core/anatomie_textes.h"
+#include "core/citation.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
 #include "core/etat.h"
+#include "core/explication.h"
 #include "core/hexa_binaire.h"
 #include "core/lectures.h"
 #include "core/reels.h"

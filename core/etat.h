@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -26,6 +27,10 @@ struct Etat {
 
 // Size in bytes by type code; [0] is unused.
 inline constexpr std::array<std::uint8_t, 8> TailleType{0, 1, 2, 4, 4, 6, 8, 10};
+
+// The name of each type as the window's type list shows it (UTF-8); [0] is unused.
+inline constexpr std::array<std::string_view, 8> NomDuType{
+    "", "entier court", "entier", "entier long", "réel simple précision", "réel", "réel double", "réel étendu"};
 
 // n for the current type, or 0 for a code outside 1..7 (then every operation does nothing).
 int Taille(const Etat&);

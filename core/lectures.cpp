@@ -33,15 +33,6 @@ struct Ligne {
 
 std::string EntreParentheses(Classe c) { return "(" + NomClasse(c) + ")"; }
 
-// The real field's text; where the field would raise, the class that makes it raise.
-std::string TexteDuReel(const Etat& e) {
-    try {
-        return ReelEnTexte(e);
-    } catch (const EInvalidOp&) {
-        return EntreParentheses(ClasseDe(e));
-    }
-}
-
 // The widening raises for a signalling NaN alone.
 template <const FormatIeee& Format>
 std::string TexteDuReel16(const Etat& e) {
@@ -73,6 +64,14 @@ constexpr std::array<Ligne, 14> Lignes{{
 }};
 
 }  // namespace
+
+std::string TexteDuReel(const Etat& e) {
+    try {
+        return ReelEnTexte(e);
+    } catch (const EInvalidOp&) {
+        return EntreParentheses(ClasseDe(e));
+    }
+}
 
 std::vector<Lecture> Lectures(const Etat& e) {
     std::vector<Lecture> lectures;

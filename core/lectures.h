@@ -33,6 +33,10 @@ struct Lecture { std::string nom; int taille; std::string intel; std::string mot
 
 std::vector<Lecture> Lectures(const Etat&);
 
+// The real field's text of the current real value; where the field would raise EInvalidOp, the
+// pattern's class in parentheses, as in the rows above. Never throws.
+std::string TexteDuReel(const Etat&);
+
 // The type code of the window's list (EntierCourt..ReelEtendu) whose value row `rang` of
 // Lectures reads, or 0 for a row that no type of the list reads (the 64-bit integers, half
 // precision, bfloat16) and for a rank beyond the rows. Both integer rows of a width belong to

@@ -1,0 +1,29 @@
+#pragma once
+// A text the user typed, quoted in a line the program writes about it: between « and », short
+// enough for a status line, and safe to show whatever it holds.
+//
+//   "300"                          « 300 »
+//   "1", a tab, "2"                « 1␉2 »            C0 controls and DEL as their pictures (U+2400..U+2421)
+//   "12", U+202E, "34"             « 12‹U+202E›34 »   characters that hide or reorder text, by their code
+//   the byte FF                    « � »              a byte that is no part of UTF-8 as U+FFFD
+//   a megabyte "123 ... 789"       « 123…789 » (1 048 576 caractères)
+//
+// A character is a code point of the UTF-8 text, each byte that is no part of a valid sequence
+// counting as one. A text of more than 24 characters shows its first three and last three and
+// its length; so the quote of any text is valid UTF-8 of at most a few hundred bytes, made in
+// one pass over the text.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+std::string Citation(std::string_view texte);
+
+// The one character that starts at byte `position` of the text, quoted the same way: « a ».
+std::string CitationDuCaractere(std::string_view texte, std::size_t position);
+
+// A count with its thousands apart, as a French reader expects: 1048576 gives "1 048 576".
+std::string NombreGroupe(std::size_t n);
+
+}  // namespace core

@@ -1,0 +1,134 @@
+// The status line after a text read: the four readers of the window's fields, each explained by
+// what it took from the text and what it kept.
+#include "core/explication.h"
+
+#include "core/anatomie.h"
+#include "core/chiffres.h"
+#include "core/citation.h"
+#include "core/etendu.h"
+#include "core/explication_clauses.h"
+#include "core/hexa_binaire.h"
+#include "core/lectures.h"
+#include "core/reels.h"
+#include "core/reels_extremes.h"
+
+namespace core {
+
+namespace {
+
+using Fin = LectureEntiere::Fin;
+
+// What a byte-view reader dropped: spaces separate groups and go unmentioned; every other
+// character that is not a digit is counted once, by its first byte (UTF-8 continuation bytes,
+// 10xxxxxx, are not counted again).
+template <typename Filtre>
+std::string Ecarts(std::string_view texte, Filtre estChiffre, std::size_t garde) {
+    std::size_t chiffres = 0, ignores = 0, premier = 0;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (estChiffre(c)) {
+            ++chiffres;
+        } else if (c != ' ' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            if (ignores++ == 0) premier = i;
+        }
+    }
+    std::string s;
+    if (chiffres == 0) s += " (aucun chiffre)";
+    if (chiffres > garde) {
+        const std::size_t perdus = chiffres - garde;
+        s += " ; " + NombreGroupe(perdus) + (perdus == 1 ? " chiffre de trop, perdu" : " chiffres de trop, perdus") +
+             " en tête";
+    }
+    if (ignores == 1) s += " ; " + CitationDuCaractere(texte, premier) + " ignoré";
+    if (ignores > 1) {
+        const std::size_t autres = ignores - 1;
+        s += " ; " + CitationDuCaractere(texte, premier) + " et " + NombreGroupe(autres) +
+             (autres == 1 ? " autre caractère" : " autres caractères") + " ignorés";
+    }
+    return s;
+}
+
+// The number a reading found, sign included, before it is cut to the type.
+std::string NombreLu(const LectureEntiere& l) {
+    return (l.negatif && l.grandeur != 0 ? "-" : "") + std::to_string(l.grandeur);
+}
+
+}  // namespace
+
+std::string SansTexteReel(const Etat& apres) {
+    try {
+        ReelEnTexte(apres);
+        return {};
+    } catch (const EInvalidOp&) {
+        return " ; " + NomClasse(ClasseDe(apres)) + " : pas de texte réel";
+    }
+}
+
+std::string ExpliqueDecimal(const Etat& avant, ChampDecimal champ, std::string_view texte) {
+    if (!EstEntier(avant)) return {};
+    const LectureEntiere l = LectureDuChamp(avant, champ, texte);
+    Etat apres = avant;
+    const bool nonSigne = champ == ChampDecimal::NonSigne;
+    (nonSigne ? LitNonSigne : LitSigne)(apres, texte);
+
+    std::string ligne = Citation(texte) + " lu";
+    if (l.hexadecimal) ligne += " en hexadécimal";
+    if (l.fin == Fin::Etranger) ligne += " jusqu'à " + CitationDuCaractere(texte, l.arret);
+    if (l.fin == Fin::Plafond) {
+        ligne += " sur " + std::to_string(l.chiffres) + " chiffres (plafond de " + std::to_string(l.largeur) + " bits)";
+    }
+    if (l.signeOublie && l.grandeur != 0) ligne += ", sans le signe";
+    const std::string lu = NombreLu(l);
+    ligne += " : " + lu;
+    if (l.chiffres == 0 && l.fin == Fin::Texte) ligne += " (aucun chiffre)";
+    const std::string garde = nonSigne ? DecimalNonSigne(apres) : DecimalSigne(apres);
+    if (garde != lu) {
+        ligne += " ; gardé modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) + " : " + garde;
+    }
+    return ligne;
+}
+
+std::string ExpliqueReel(const Etat& avant, std::string_view texte) {
+    if (!EstReel(avant)) return {};
+    const std::string nom(NomDuType[avant.TypeCourant]);
+    Etat apres = avant;
+    try {
+        LitReel(apres, texte);
+    } catch (const EConvertError&) {
+        return Citation(texte) + " n'est pas un nombre réel : valeur inchangée";
+    } catch (const EOverflow&) {
+        Etat plusGrand = avant;
+        MaxiReel(plusGrand);
+        return "Débordement : le plus grand " + nom + " est " + TexteDuReel(plusGrand);
+    }
+    // The reader reads into the 80-bit format first, then narrows to the type.
+    const std::string lu = EtenduEnTexte(LitEtenduPointOuVirgule(texte));
+    const std::string garde = TexteDuReel(apres);
+    std::string ligne = Citation(texte) + " lu : " + lu;
+    if (garde != lu) ligne += " ; arrondi en " + nom + " : " + garde;
+    return ligne;
+}
+
+std::string ExpliqueHexa(const Etat& avant, OrdreOctets ordre, std::string_view texte) {
+    const int n = Taille(avant);
+    if (n == 0) return {};
+    Etat apres = avant;
+    LitHexa(apres, texte);
+    // Under Intel the field shows the lowest byte first, and the reader takes the first group as
+    // the highest.
+    const char* sens = ordre == OrdreOctets::Intel && n > 1 ? ", poids fort en tête" : "";
+    return Citation(texte) + " lu" + sens + " : " + HexaSaisie(apres) +
+           Ecarts(texte, EstChiffreHexa, 2 * static_cast<std::size_t>(n)) + SansTexteReel(apres);
+}
+
+std::string ExpliqueBinaire(const Etat& avant, OrdreOctets ordre, int boite, std::string_view texte) {
+    if (boite < 1 || boite > Taille(avant)) return {};
+    Etat apres = avant;
+    LitBinaire(apres, texte, boite, ordre);
+    const int octet = IndexOctet(avant, ordre, boite);
+    return Citation(texte) + " lu dans l'octet " + std::to_string(octet) + " : " +
+           BinaireOctet(apres.Valeur[static_cast<std::size_t>(octet - 1)]) + Ecarts(texte, EstChiffreBinaire, 8) +
+           SansTexteReel(apres);
+}
+
+}  // namespace core
