@@ -114,6 +114,7 @@ std::string Citation(std::string_view texte) {
         derniers[compte % Bout] = i;
         i += Decode(texte, i).octets;
     }
+    if (compte == 0) return "« » (vide)";
     std::string s = "« ";
     if (compte <= LongueurEntiere) {
         AjouteCaracteres(s, texte, 0, compte);
@@ -126,6 +127,8 @@ std::string Citation(std::string_view texte) {
 }
 
 std::string CitationDuCaractere(std::string_view texte, std::size_t position) {
+    // A space between quotes would show as nothing.
+    if (position < texte.size() && texte[position] == ' ') return "l'espace";
     std::string s = "« ";
     AjouteCaracteres(s, texte, position, 1);
     return s + " »";

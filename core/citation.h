@@ -3,6 +3,7 @@
 // enough for a status line, and safe to show whatever it holds.
 //
 //   "300"                          « 300 »
+//   the empty text                 « » (vide)
 //   "1", a tab, "2"                « 1␉2 »            C0 controls and DEL as their pictures (U+2400..U+2421)
 //   "12", U+202E, "34"             « 12‹U+202E›34 »   characters that hide or reorder text, by their code
 //   the byte FF                    « � »              a byte that is no part of UTF-8 as U+FFFD
@@ -20,7 +21,8 @@ namespace core {
 
 std::string Citation(std::string_view texte);
 
-// The one character that starts at byte `position` of the text, quoted the same way: « a ».
+// The one character that starts at byte `position` of the text, quoted the same way: « a »;
+// a space, which would show as nothing between quotes, is "l'espace".
 std::string CitationDuCaractere(std::string_view texte, std::size_t position);
 
 // A count with its thousands apart, as a French reader expects: 1048576 gives "1 048 576".

@@ -80,6 +80,73 @@ TEST(LecturesIndulgentes, UnMegaOctetDeChiffresSArreteALaBorne) {
     EXPECT_EQ(LitEntier64(std::string(1 << 20, '0') + "12"), 12);
 }
 
+// Where each reading stopped and why, worked out character by character from its rules. The
+// value each one yields is checked above; this is what the status line says of it.
+struct CasArret {
+    const char* nom;
+    int largeur;  // 32 or 64
+    std::string texte;
+    std::uint64_t grandeur;
+    bool negatif, signeOublie, hexadecimal;
+    int chiffres;
+    LectureEntiere::Fin fin;
+    std::size_t arret;
+};
+
+class LecturesDetaillees : public testing::TestWithParam<CasArret> {};
+
+TEST_P(LecturesDetaillees, OuEtPourquoiElleSArrete) {
+    const CasArret& c = GetParam();
+    const LectureEntiere l = c.largeur == 32 ? LectureEntier32(c.texte) : LectureEntier64(c.texte);
+    EXPECT_EQ(l.largeur, c.largeur);
+    EXPECT_EQ(l.grandeur, c.grandeur);
+    EXPECT_EQ(l.negatif, c.negatif);
+    EXPECT_EQ(l.signeOublie, c.signeOublie);
+    EXPECT_EQ(l.hexadecimal, c.hexadecimal);
+    EXPECT_EQ(l.chiffres, c.chiffres);
+    EXPECT_EQ(l.fin, c.fin);
+    EXPECT_EQ(l.arret, c.arret);
+}
+
+using enum LectureEntiere::Fin;
+INSTANTIATE_TEST_SUITE_P(
+    TextesRevelateurs, LecturesDetaillees,
+    testing::Values(CasArret{"vide_32", 32, "", 0, false, false, false, 0, Texte, 0},
+                    CasArret{"espaces_64", 64, "   ", 0, false, false, false, 0, Texte, 3},
+                    CasArret{"moins_12a_32", 32, "-12a", 12, false, true, false, 2, Etranger, 3},
+                    CasArret{"moins_12a_64", 64, "-12a", 12, true, false, false, 2, Etranger, 3},
+                    CasArret{"moins_1_32", 32, "-1", 1, true, false, false, 1, Texte, 2},
+                    CasArret{"tiret_seul_32", 32, "-", 0, true, false, false, 0, Texte, 1},
+                    CasArret{"un_espace_deux", 32, "1 2", 1, false, false, false, 1, Etranger, 1},
+                    CasArret{"dollar_1F_apres_espaces_32", 32, "  $1F", 31, false, false, true, 2, Texte, 5},
+                    CasArret{"zero_x_seul_32", 32, "0x", 0, false, false, true, 0, Texte, 2},
+                    CasArret{"x1F_32", 32, "x1F", 31, false, false, true, 2, Texte, 3},
+                    CasArret{"x1F_64", 64, "x1F", 0, false, false, false, 0, Etranger, 0},
+                    CasArret{"moins_dollar_10_32", 32, "-$10", 0, false, true, false, 0, Etranger, 1},
+                    CasArret{"moins_dollar_10_64", 64, "-$10", 16, true, false, true, 2, Texte, 4},
+                    CasArret{"plafond_decimal_32", 32, "4294967295", 429496729, false, false, false, 9, Plafond, 9},
+                    CasArret{"plafond_decimal_32_sans_signe", 32, "-4294967295", 429496729, false, true, false, 9,
+                             Plafond, 10},
+                    CasArret{"2147483649_au_bout_32", 32, "2147483649", 2147483649, false, false, false, 10, Texte, 10},
+                    CasArret{"plafond_hexa_32", 32, "$100000000", 268435456, false, false, true, 8, Plafond, 9},
+                    CasArret{"hexa_9_chiffres_64", 64, "$100000000", 4294967296, false, false, true, 9, Texte, 10},
+                    CasArret{"plafond_decimal_64", 64, "18446744073709551615", 1844674407370955161, false, false,
+                             false, 19, Plafond, 19},
+                    CasArret{"plafond_avant_l_etranger_32", 32, "4294967295x", 429496729, false, false, false, 9,
+                             Plafond, 9},
+                    CasArret{"etranger_au_plafond_32", 32, "429496729x", 429496729, false, false, false, 9,
+                             Etranger, 9}),
+    octets_test::NomDeLaLigne);
+
+// Each field's reading: the unsigned field of the 32-bit type alone reads on 64 bits.
+TEST(LecturesDetaillees, LectureDuChamp) {
+    for (std::uint8_t code = EntierCourt; code <= EntierLong; ++code) {
+        const Etat e = EtatAvec(code, {});
+        EXPECT_EQ(LectureDuChamp(e, ChampDecimal::NonSigne, "-12a").largeur, code == EntierLong ? 64 : 32);
+        EXPECT_EQ(LectureDuChamp(e, ChampDecimal::Signe, "-12a").largeur, 32);
+    }
+}
+
 struct CasChamp {
     const char* nom;
     std::uint8_t code;

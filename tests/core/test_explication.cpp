@@ -1,0 +1,266 @@
+// The status line: for each reading and button of the window, the line that tells the user what
+// was done, against the readings' rules. Every expected line was written by hand: the values
+// from the rules' tables and worked examples (modulo 2^8n by hand, the 15-digit texts of the
+// real formats from their exact values), the wording as the window's own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/core.h"
+#include "tests/core/reels_outils.h"
+
+namespace {
+
+using namespace core;
+using octets_test::PrintTo;
+using reels_outils::EtatDepuisHexa;
+using reels_outils::SeparateurFixe;
+
+using Action = std::function<std::string(const Etat&)>;
+
+Action NonSigne(std::string texte) {
+    return [texte](const Etat& e) { return ExpliqueDecimal(e, ChampDecimal::NonSigne, texte); };
+}
+Action Signe(std::string texte) {
+    return [texte](const Etat& e) { return ExpliqueDecimal(e, ChampDecimal::Signe, texte); };
+}
+Action ReelLu(std::string texte) {
+    return [texte](const Etat& e) { return ExpliqueReel(e, texte); };
+}
+Action Hexa(std::string texte, OrdreOctets ordre = OrdreOctets::Motorola) {
+    return [texte, ordre](const Etat& e) { return ExpliqueHexa(e, ordre, texte); };
+}
+Action Binaire(int boite, std::string texte, OrdreOctets ordre = OrdreOctets::Motorola) {
+    return [boite, texte, ordre](const Etat& e) { return ExpliqueBinaire(e, ordre, boite, texte); };
+}
+Action Type() {
+    return [](const Etat& e) { return ExpliqueType(e); };
+}
+Action Pas(bool suivant) {
+    return [suivant](const Etat& e) { return ExpliquePas(e, suivant); };
+}
+Action Bascule(int bit) {
+    return [bit](const Etat& e) { return ExpliqueBascule(e, bit); };
+}
+
+constexpr auto Intel = OrdreOctets::Intel;
+
+struct Cas {
+    const char* nom;
+    std::uint8_t type;
+    const char* octets;  // bytes 1.. before the action; the others hold the marker
+    Action action;
+    const char* ligne;
+};
+
+class Explication : public testing::TestWithParam<Cas> {};
+
+TEST_P(Explication, LigneDEtat) {
+    const Cas& c = GetParam();
+    SeparateurFixe virgule(',');
+    EXPECT_EQ(c.action(EtatDepuisHexa(c.type, c.octets)), c.ligne);
+}
+
+// Decimal fields: the 32-bit reading everywhere but the unsigned field of "entier long".
+const Cas Decimaux[] = {
+    {"non_signe_300_garde_modulo_256", EntierCourt, "00", NonSigne("300"), "« 300 » lu : 300 ; gardé modulo 256 : 44"},
+    {"non_signe_200_rien_de_coupe", EntierCourt, "00", NonSigne("200"), "« 200 » lu : 200"},
+    {"signe_200_garde_moins_56", EntierCourt, "00", Signe("200"), "« 200 » lu : 200 ; gardé modulo 256 : -56"},
+    {"non_signe_moins_1", EntierCourt, "00", NonSigne("-1"), "« -1 » lu : -1 ; gardé modulo 256 : 255"},
+    {"zeros_en_tete", EntierCourt, "00", NonSigne("007"), "« 007 » lu : 7"},
+    // 64-bit reading: the sign stays after a stray character, and -12 is kept as 2^32 - 12
+    {"long_non_signe_moins_12a", EntierLong, "00 00 00 00", NonSigne("-12a"),
+     "« -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284"},
+    // 32-bit reading: stopping early drops the sign
+    {"long_signe_moins_12a", EntierLong, "00 00 00 00", Signe("-12a"), "« -12a » lu jusqu'à « a », sans le signe : 12"},
+    {"court_non_signe_4294967295_plafond", EntierCourt, "00", NonSigne("4294967295"),
+     "« 4294967295 » lu sur 9 chiffres (plafond de 32 bits) : 429496729 ; gardé modulo 256 : 153"},
+    {"long_signe_4294967295_plafond", EntierLong, "00 00 00 00", Signe("4294967295"),
+     "« 4294967295 » lu sur 9 chiffres (plafond de 32 bits) : 429496729"},
+    {"long_non_signe_plafond_64", EntierLong, "00 00 00 00", NonSigne("18446744073709551615"),
+     "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : 1844674407370955161 ; gardé modulo "
+     "4294967296 : 2576980377"},
+    {"long_signe_2147483648", EntierLong, "00 00 00 00", Signe("2147483648"),
+     "« 2147483648 » lu : 2147483648 ; gardé modulo 4294967296 : -2147483648"},
+    {"long_signe_moins_2147483649", EntierLong, "00 00 00 00", Signe("-2147483649"),
+     "« -2147483649 » lu : -2147483649 ; gardé modulo 4294967296 : 2147483647"},
+    {"dollar_FF", EntierCourt, "00", NonSigne("$FF"), "« $FF » lu en hexadécimal : 255"},
+    {"x1F_prefixe_sur_32_bits", EntierCourt, "00", NonSigne("x1F"), "« x1F » lu en hexadécimal : 31"},
+    {"x10_sans_prefixe_sur_64_bits", EntierLong, "00 00 00 00", NonSigne("x10"), "« x10 » lu jusqu'à « x » : 0"},
+    {"moins_dollar_10_sur_64_bits", EntierLong, "00 00 00 00", NonSigne("-$10"),
+     "« -$10 » lu en hexadécimal : -16 ; gardé modulo 4294967296 : 4294967280"},
+    {"moins_dollar_10_sur_32_bits", Entier, "00 00", Signe("-$10"), "« -$10 » lu jusqu'à « $ » : 0"},
+    {"hexa_plafond_32", EntierLong, "00 00 00 00", Signe("$100000000"),
+     "« $100000000 » lu en hexadécimal sur 8 chiffres (plafond de 32 bits) : 268435456"},
+    {"tiret_seul", EntierCourt, "05", Signe("-"), "« - » lu : 0 (aucun chiffre)"},
+    {"vide", Entier, "34 12", NonSigne(""), "« » (vide) lu : 0 (aucun chiffre)"},
+    {"espace_apres", EntierCourt, "00", NonSigne("12 "), "« 12  » lu jusqu'à l'espace : 12"},
+    {"tabulation_avant", EntierCourt, "00", NonSigne("\t5"), "« ␉5 » lu jusqu'à « ␉ » : 0"},
+    {"chiffre_accentue_apres", EntierCourt, "00", NonSigne("4é"), "« 4é » lu jusqu'à « é » : 4"},
+    {"sous_un_type_reel_rien", ReelDouble, "00 00 00 00 00 00 00 00", NonSigne("5"), ""},
+};
+INSTANTIATE_TEST_SUITE_P(Decimaux, Explication, testing::ValuesIn(Decimaux), octets_test::NomDeLaLigne);
+
+// The real field: the text read into the 80-bit format, then narrowed to the type.
+const Cas Reels[] = {
+    {"abc_valeur_inchangee", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("abc"),
+     "« abc » n'est pas un nombre réel : valeur inchangée"},
+    {"vide_pas_un_nombre", ReelSimple, "00 00 80 3F", ReelLu(""), "« » (vide) n'est pas un nombre réel : valeur inchangée"},
+    {"double_debordement", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("1E309"),
+     "Débordement : le plus grand réel double est 1,79769313486232E308"},
+    {"simple_debordement", ReelSimple, "00 00 80 3F", ReelLu("1E39"),
+     "Débordement : le plus grand réel simple précision est 3,40282346638529E38"},
+    {"reel6_debordement", Reel, "81 00 00 00 00 00", ReelLu("1E39"),
+     "Débordement : le plus grand réel est 1,70141183460314E38"},
+    {"simple_16777217_arrondi", ReelSimple, "00 00 00 00", ReelLu("16777217"),
+     "« 16777217 » lu : 16777217 ; arrondi en réel simple précision : 16777216"},
+    {"simple_dixieme_arrondi", ReelSimple, "00 00 00 00", ReelLu("0,1"),
+     "« 0,1 » lu : 0,1 ; arrondi en réel simple précision : 0,100000001490116"},
+    {"double_dixieme_quinze_chiffres_pareils", ReelDouble, "00 00 00 00 00 00 00 00", ReelLu("0,1"), "« 0,1 » lu : 0,1"},
+    {"simple_point_lu_comme_virgule", ReelSimple, "00 00 00 00", ReelLu("1.5"), "« 1.5 » lu : 1,5"},
+    {"simple_trop_petit_zero", ReelSimple, "00 00 80 3F", ReelLu("1E-50"),
+     "« 1E-50 » lu : 1E-50 ; arrondi en réel simple précision : 0"},
+    {"etendu_1E500", ReelEtendu, "00 00 00 00 00 00 00 00 00 00", ReelLu("1E500"), "« 1E500 » lu : 1E500"},
+    {"sous_un_type_entier_rien", EntierLong, "00 00 00 00", ReelLu("1,5"), ""},
+};
+INSTANTIATE_TEST_SUITE_P(Reels, Explication, testing::ValuesIn(Reels), octets_test::NomDeLaLigne);
+
+// The hexadecimal field is read highest byte first; the binary box into the byte it shows.
+const Cas OctetsEnTexte[] = {
+    {"hexa_1a2b3_motorola", EntierLong, "00 00 00 00", Hexa("1a2b3"), "« 1a2b3 » lu : 00 01 A2 B3"},
+    {"hexa_1a2b3_intel", EntierLong, "00 00 00 00", Hexa("1a2b3", Intel),
+     "« 1a2b3 » lu, poids fort en tête : 00 01 A2 B3"},
+    {"hexa_un_octet_intel", EntierCourt, "00", Hexa("C8", Intel), "« C8 » lu : C8"},
+    {"hexa_chiffres_de_trop", EntierCourt, "00", Hexa("12 34 56"),
+     "« 12 34 56 » lu : 56 ; 4 chiffres de trop, perdus en tête"},
+    {"hexa_un_chiffre_de_trop", EntierCourt, "00", Hexa("123"), "« 123 » lu : 23 ; 1 chiffre de trop, perdu en tête"},
+    {"hexa_vide", Entier, "34 12", Hexa(""), "« » (vide) lu : 00 00 (aucun chiffre)"},
+    {"hexa_un_caractere_ignore", EntierCourt, "00", Hexa("$FF"), "« $FF » lu : FF ; « $ » ignoré"},
+    {"hexa_deux_caracteres_ignores", Entier, "00 00", Hexa("$1g2"),
+     "« $1g2 » lu : 00 12 ; « $ » et 1 autre caractère ignorés"},
+    {"hexa_lettre_accentuee_une_fois", EntierCourt, "00", Hexa("é1"), "« é1 » lu : 01 ; « é » ignoré"},
+    {"hexa_nan_signalant", ReelSimple, "00 00 00 00", Hexa("7F800001"),
+     "« 7F800001 » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"},
+    {"binaire_boite_1_motorola", Entier, "00 00", Binaire(1, "10 1"), "« 10 1 » lu dans l'octet 2 : 0000 0101"},
+    {"binaire_boite_1_intel", Entier, "00 00", Binaire(1, "10 1", Intel), "« 10 1 » lu dans l'octet 1 : 0000 0101"},
+    {"binaire_neuf_chiffres", EntierCourt, "00", Binaire(1, "1111 0000 1"),
+     "« 1111 0000 1 » lu dans l'octet 1 : 1110 0001 ; 1 chiffre de trop, perdu en tête"},
+    {"binaire_sans_chiffre", EntierCourt, "FF", Binaire(1, "2"),
+     "« 2 » lu dans l'octet 1 : 0000 0000 (aucun chiffre) ; « 2 » ignoré"},
+    {"binaire_boite_cachee_rien", EntierCourt, "00", Binaire(2, "1"), ""},
+};
+INSTANTIATE_TEST_SUITE_P(OctetsEnTexte, Explication, testing::ValuesIn(OctetsEnTexte), octets_test::NomDeLaLigne);
+
+// The type list, the anatomy panel's steps and bits.
+const Cas SansTexte[] = {
+    {"type_un_octet", EntierCourt, "00", Type(), "Type entier court : octet 1 relu sans conversion"},
+    {"type_double", ReelDouble, "00 00 00 00 00 00 00 00", Type(), "Type réel double : octets 1 à 8 relus sans conversion"},
+    {"type_nan_signalant", ReelSimple, "01 00 80 7F", Type(),
+     "Type réel simple précision : octets 1 à 4 relus sans conversion ; NaN signalant : pas de texte réel"},
+    {"type_non_normalise", ReelEtendu, "00 00 00 00 00 00 00 40 FF 3F", Type(),
+     "Type réel étendu : octets 1 à 10 relus sans conversion ; non normalisé : pas de texte réel"},
+    {"suivant_double_dixieme", ReelDouble, "9A 99 99 99 99 99 B9 3F", Pas(true),
+     "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"},
+    // 1 - 2^-53 is 0,99999999999999988898: its 16th digit rounds the 15 up to 1
+    {"precedent_double_un", ReelDouble, "00 00 00 00 00 00 F0 3F", Pas(false),
+     "Précédent : le réel double juste au-dessous de 1 (écart 2^-53), que 15 chiffres montrent encore « 1 »"},
+    {"suivant_simple_un", ReelSimple, "00 00 80 3F", Pas(true),
+     "Suivant : le réel simple précision juste au-dessus de 1 (écart 2^-23) : 1,00000011920929"},
+    {"suivant_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Pas(true),
+     "Suivant : le réel double juste au-dessus de 0 (écart 2^-1074) : 4,94065645841247E-324"},
+    {"precedent_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Pas(false),
+     "Précédent : le réel double juste au-dessous de 0 (écart 2^-1074) : -4,94065645841247E-324"},
+    {"suivant_plus_grand_double", ReelDouble, "FF FF FF FF FF FF EF 7F", Pas(true),
+     "Suivant : le réel double juste au-dessus de 1,79769313486232E308 : l'infini"},
+    {"suivant_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Pas(true),
+     "Suivant : le réel double juste au-dessus de moins l'infini : -1,79769313486232E308"},
+    {"suivant_infini_aucun", ReelDouble, "00 00 00 00 00 00 F0 7F", Pas(true),
+     "Suivant : aucun réel double au-dessus de l'infini"},
+    {"nan_sans_voisin", ReelDouble, "00 00 00 00 00 00 F8 7F", Pas(false), "Précédent : NAN n'a pas de voisin"},
+    {"suivant_reel6_zero", Reel, "00 00 00 00 00 00", Pas(true),
+     "Suivant : le réel juste au-dessus de 0 (écart 2^-128) : 2,93873587705572E-39"},
+    {"precedent_reel6_plus_petit", Reel, "01 00 00 00 00 00", Pas(false),
+     "Précédent : le réel juste au-dessous de 2,93873587705572E-39 (écart 2^-128) : 0"},
+    {"suivant_reel6_plus_grand_aucun", Reel, "FF FF FF FF FF 7F", Pas(true),
+     "Suivant : aucun réel au-dessus de 1,70141183460314E38"},
+    {"suivant_entier", EntierCourt, "2C", Pas(true), "Suivant : 44 + 1 = 45"},
+    {"suivant_entier_revient_a_0", EntierCourt, "FF", Pas(true), "Suivant : 255 + 1 = 0 modulo 256"},
+    {"precedent_entier_revient_au_plus_grand", Entier, "00 00", Pas(false), "Précédent : 0 - 1 = 65535 modulo 65536"},
+    {"bit_de_signe", ReelDouble, "00 00 00 00 00 00 F8 3F", Bascule(63), "Bit 63 (signe) mis à 1"},
+    {"bit_0_entier", EntierCourt, "00", Bascule(0), "Bit 0 (valeur) mis à 1"},
+    {"bit_0_infini_devient_nan_signalant", ReelSimple, "00 00 80 7F", Bascule(0),
+     "Bit 0 (mantisse) mis à 1 ; NaN signalant : pas de texte réel"},
+    {"bit_entier_efface", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Bascule(63),
+     "Bit 63 (bit entier) mis à 0 ; non normalisé : pas de texte réel"},
+    {"bit_hors_du_type_rien", EntierCourt, "00", Bascule(8), ""},
+};
+INSTANTIATE_TEST_SUITE_P(SansTexte, Explication, testing::ValuesIn(SansTexte), octets_test::NomDeLaLigne);
+
+// Numbers in the line follow the user's decimal separator, as the real field does.
+TEST(ExplicationSeparateur, Point) {
+    SeparateurFixe point('.');
+    EXPECT_EQ(ExpliqueReel(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5"), "« 0,5 » lu : 0.5");
+    EXPECT_EQ(ExpliqueBouton(EtatDepuisHexa(ReelDouble, "00 00 00 00 00 00 00 00"), Bouton::MaxiReel),
+              "Valeur maximum du réel double : 1.79769313486232E308");
+}
+
+TEST(ExplicationOrdre, DeuxOrdres) {
+    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Intel), "Ordre Intel : octet de plus petite adresse en tête");
+    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Motorola), "Ordre Motorola : octet de plus grande adresse en tête");
+}
+
+// Each button's line and the bytes it leaves, bytes 1 to 10; a button of the other family does
+// nothing and has no line.
+struct CasBouton {
+    const char* nom;
+    Bouton bouton;
+    std::uint8_t type;
+    const char* ligne;
+    const char* apres;
+};
+
+class ExplicationBouton : public testing::TestWithParam<CasBouton> {};
+
+TEST_P(ExplicationBouton, LigneEtOctets) {
+    const CasBouton& c = GetParam();
+    SeparateurFixe virgule(',');
+    Etat e = EtatDepuisHexa(c.type, "55");
+    EXPECT_EQ(ExpliqueBouton(e, c.bouton), c.ligne);
+    Appuie(e, c.bouton);
+    EXPECT_EQ(reels_outils::Hexa(e, 10), c.apres);
+}
+
+const CasBouton Boutons[] = {
+    {"tout_a_zero", Bouton::ToutAZero, Entier, "Tout à Zéro : les 10 octets à 0", "00 00 00 00 00 00 00 00 00 00"},
+    {"tout_a_un", Bouton::ToutAUn, ReelDouble, "Tout à Un : les 10 octets à FF", "FF FF FF FF FF FF FF FF FF FF"},
+    {"mini_non_signe", Bouton::MiniNonSigne, EntierCourt, "Valeur minimum non signée de l'entier court : 0",
+     "00 A5 A5 A5 A5 A5 A5 A5 A5 A5"},
+    {"maxi_non_signe", Bouton::MaxiNonSigne, EntierLong, "Valeur maximum non signée de l'entier long : 4294967295",
+     "FF FF FF FF A5 A5 A5 A5 A5 A5"},
+    {"mini_signe", Bouton::MiniSigne, Entier, "Valeur minimum signée de l'entier : -32768",
+     "00 80 A5 A5 A5 A5 A5 A5 A5 A5"},
+    {"maxi_signe", Bouton::MaxiSigne, EntierCourt, "Valeur maximum signée de l'entier court : 127",
+     "7F A5 A5 A5 A5 A5 A5 A5 A5 A5"},
+    {"mini_reel", Bouton::MiniReel, ReelDouble, "Valeur minimum du réel double : -1,79769313486232E308",
+     "FF FF FF FF FF FF EF FF A5 A5"},
+    {"maxi_reel_etendu", Bouton::MaxiReel, ReelEtendu, "Valeur maximum du réel étendu : 1,18973149535723E4932",
+     "FF FF FF FF FF FF FF FF FE 7F"},
+    {"maxi_non_signe_sous_un_reel", Bouton::MaxiNonSigne, ReelSimple, "", "55 A5 A5 A5 A5 A5 A5 A5 A5 A5"},
+    {"maxi_reel_sous_un_entier", Bouton::MaxiReel, EntierCourt, "", "55 A5 A5 A5 A5 A5 A5 A5 A5 A5"},
+};
+INSTANTIATE_TEST_SUITE_P(Boutons, ExplicationBouton, testing::ValuesIn(Boutons), octets_test::NomDeLaLigne);
+
+// Whatever was typed, the line quotes it short: the megabyte of the example, its
+// control characters shown.
+TEST(ExplicationTexteLong, MegaOctetCite) {
+    std::string texte = "123" + std::string(1048570, '0') + "789";
+    EXPECT_EQ(ExpliqueHexa(EtatDepuisHexa(EntierCourt, "00"), OrdreOctets::Motorola, texte),
+              "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête");
+    texte[1] = '\0';
+    texte[texte.size() - 2] = '\n';
+    EXPECT_EQ(ExpliqueDecimal(EtatDepuisHexa(EntierCourt, "00"), ChampDecimal::NonSigne, texte),
+              "« 1␀3…7␊9 » (1 048 576 caractères) lu jusqu'à « ␀ » : 1");
+}
+
+}  // namespace
