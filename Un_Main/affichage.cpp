@@ -98,6 +98,8 @@ void ModeReel() {
 
 bool RafraichissementEnCours() { return profondeur > 0; }
 
+void Explique(const std::string& ligne) { Frm_Main->Cadre().Explique(Texte(ligne)); }
+
 void AfficheValeur() {
     TFrm_Main& f = *Frm_Main;
     const Rafraichissement enCours;

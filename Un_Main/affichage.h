@@ -1,6 +1,7 @@
 #pragma once
 // The refresh: every view of the window rewritten from the value and its type alone.
 #include <QString>
+#include <string>
 
 #include "core/etat.h"
 #include "plateforme/forme.h"
@@ -13,6 +14,10 @@
 // A value that has no real text (a signalling NaN, an unnormal) still gets every other view,
 // the size and the mode, and an empty real field; then the error goes on to the error box.
 void AfficheValeur();
+
+// The status line: a line of the core's explanations of what the last reading or button did.
+// Handlers show it before they change the value, so that it stands when an error stops them.
+void Explique(const std::string& ligne);
 
 // True while a refresh writes the views: a change of a field's text then is not the user's.
 bool RafraichissementEnCours();

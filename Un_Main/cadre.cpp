@@ -1,9 +1,12 @@
 #include "Un_Main/cadre.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "Un_Main/etat_fenetre.h"
@@ -16,7 +19,9 @@
 CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     : QWidget(nullptr, fenetre.windowFlags()),
       barre_(new QMenuBar(this)),
-      rangee_(new QHBoxLayout) {
+      rangee_(new QHBoxLayout),
+      ligne_(new QStatusBar(this)),
+      explication_(new QLabel(ligne_)) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
     setFont(fenetre.font());
@@ -34,6 +39,8 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     rangee_->setSpacing(0);
     fenetre.setParent(this, Qt::Widget);
     rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
+    colonne->addWidget(ligne_);
+    PrepareLigneDEtat();
 
     QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
     ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
@@ -45,6 +52,35 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
 
     QMenu* aide = barre_->addMenu(QStringLiteral("A&ide"));
     aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
+}
+
+void CadreFenetre::PrepareLigneDEtat() {
+    ligne_->setObjectName(QStringLiteral("Ligne_Etat"));
+    // The window's size is fixed: there is nothing to drag.
+    ligne_->setSizeGripEnabled(false);
+    ligne_->setAccessibleName(QStringLiteral("Ligne d'état"));
+    ligne_->setAccessibleDescription(
+        QStringLiteral("Ce que la dernière saisie lue ou le dernier bouton a fait de la valeur"));
+    explication_->setObjectName(QStringLiteral("Lb_Explication"));
+    // The line quotes what the user typed, which is never markup.
+    explication_->setTextFormat(Qt::PlainText);
+    // Never wider than the window: a longer line is cut at its edge, and shown whole in the
+    // tooltip and to screen readers.
+    explication_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ligne_->addWidget(explication_, 1);
+}
+
+void CadreFenetre::Explique(const QString& ligne) {
+    if (explication_->text() != ligne) {
+        // Without an accessible name of its own, the label's name is its text, and Qt tells
+        // screen readers that it changed.
+        explication_->setText(ligne);
+        explication_->setToolTip(ligne);
+    } else if (!ligne.isEmpty()) {
+        // The same action twice says the same line twice: it is news all the same.
+        QAccessibleEvent annonce(explication_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&annonce);
+    }
 }
 
 QAction* CadreFenetre::ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche,

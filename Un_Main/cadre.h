@@ -1,14 +1,17 @@
 #pragma once
 // The main window as the desktop sees it: a menu bar above the client area (the form with its
-// 35 controls, which keeps its size and places), and the panels that open beside it. The
-// window grows to hold an open panel and gives its size back when the panel closes. Panels
-// are built when first opened, so a start with every panel closed costs nothing more.
+// 35 controls, which keeps its size and places), the panels that open beside it, and a status
+// line under them that says what the last reading or button did. The window grows to hold an
+// open panel and gives its size back when the panel closes. Panels are built when first
+// opened, so a start with every panel closed costs nothing more.
 #include <QWidget>
 
 class QAction;
 class QHBoxLayout;
+class QLabel;
 class QMenu;
 class QMenuBar;
+class QStatusBar;
 class PanneauLectures;
 class PanneauAnatomie;
 class TFrm_Main;
@@ -22,12 +25,19 @@ public:
     // Brings the open panels into line with the value, its type and the byte order.
     void Actualise();
 
+    // Shows a line of the core's explanations in the status line, where screen readers hear it
+    // too, the same line again included; the empty line clears it.
+    void Explique(const QString& ligne);
+
     QMenuBar& BarreDeMenus() const { return *barre_; }
+    QStatusBar& LigneDEtat() const { return *ligne_; }
+    QLabel& Explication() const { return *explication_; }
     // Null until the panel is first opened.
     PanneauAnatomie* Anatomie() const { return anatomie_; }
     PanneauLectures* Lectures() const { return lectures_; }
 
 private:
+    void PrepareLigneDEtat();
     QAction* ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche, const QString& bulle,
                              void (CadreFenetre::*montre)(bool));
     void MontreAnatomie(bool ouvert);
@@ -36,6 +46,8 @@ private:
 
     QMenuBar* barre_;
     QHBoxLayout* rangee_;
+    QStatusBar* ligne_;
+    QLabel* explication_;
     PanneauAnatomie* anatomie_ = nullptr;
     PanneauLectures* lectures_ = nullptr;
 };

@@ -17,13 +17,21 @@ void CaretEnFin(TEdit& champ) {
     if (champ.SelStart() == 0) champ.SetSelStart(static_cast<int>(champ.Text().size()));
 }
 
-void ChampDecimalChange(TEdit& champ, void (*lit)(core::Etat&, std::string_view)) {
+void ChampDecimalChange(TEdit& champ, core::ChampDecimal quel) {
     // The refresh's writes and the program's writes into a field that is not focused come here
     // too; only the user types into the focused field.
     if (!champ.Focused() || RafraichissementEnCours()) return;
-    lit(Donnee, Utf8(champ.Text()));
+    const std::string texte = Utf8(champ.Text());
+    Explique(core::ExpliqueDecimal(Donnee, quel, texte));
+    (quel == core::ChampDecimal::NonSigne ? core::LitNonSigne : core::LitSigne)(Donnee, texte);
     AfficheValeur();
     CaretEnFin(champ);
+}
+
+void Appuie(core::Bouton bouton) {
+    Explique(core::ExpliqueBouton(Donnee, bouton));
+    core::Appuie(Donnee, bouton);
+    AfficheValeur();
 }
 
 // Enter reads the field as leaving it would, and the user goes on where the caret was.
@@ -45,6 +53,7 @@ constexpr int EnteteReels = 4;
 void TFrm_Main::FormCreate(TObject*) {
     core::EtatInitial(Donnee);
     CB_Type->SetItemIndex(1);
+    Explique({});
     AfficheValeur();
 }
 
@@ -61,46 +70,30 @@ void TFrm_Main::CB_TypeChange(TObject*) {
     if (i >= 0 && i < static_cast<int>(std::size(TypeDeLArticle))) {
         core::ChoisitType(Donnee, TypeDeLArticle[i]);
     }
+    Explique(core::ExpliqueType(Donnee));
     AfficheValeur();
 }
 
-void TFrm_Main::Ed_NonSigneChange(TObject*) { ChampDecimalChange(*Ed_NonSigne, core::LitNonSigne); }
-void TFrm_Main::Ed_SigneChange(TObject*) { ChampDecimalChange(*Ed_Signe, core::LitSigne); }
+void TFrm_Main::Ed_NonSigneChange(TObject*) { ChampDecimalChange(*Ed_NonSigne, core::ChampDecimal::NonSigne); }
+void TFrm_Main::Ed_SigneChange(TObject*) { ChampDecimalChange(*Ed_Signe, core::ChampDecimal::Signe); }
 
-void TFrm_Main::Bt_NS_MiniClick(TObject*) {
-    core::MiniNonSigne(Donnee);
+void TFrm_Main::Bt_NS_MiniClick(TObject*) { Appuie(core::Bouton::MiniNonSigne); }
+void TFrm_Main::Bt_NS_MaxiClick(TObject*) { Appuie(core::Bouton::MaxiNonSigne); }
+void TFrm_Main::Bt_S_MiniClick(TObject*) { Appuie(core::Bouton::MiniSigne); }
+void TFrm_Main::Bt_S_MaxiClick(TObject*) { Appuie(core::Bouton::MaxiSigne); }
+void TFrm_Main::Bt_R_MiniClick(TObject*) { Appuie(core::Bouton::MiniReel); }
+void TFrm_Main::Bt_R_MaxiClick(TObject*) { Appuie(core::Bouton::MaxiReel); }
+void TFrm_Main::Bt_Tout_0Click(TObject*) { Appuie(core::Bouton::ToutAZero); }
+void TFrm_Main::Bt_Tout_1Click(TObject*) { Appuie(core::Bouton::ToutAUn); }
+
+void TFrm_Main::Rb_IntelClick(TObject*) {
+    Explique(core::ExpliqueOrdre(core::OrdreOctets::Intel));
     AfficheValeur();
 }
-void TFrm_Main::Bt_NS_MaxiClick(TObject*) {
-    core::MaxiNonSigne(Donnee);
+void TFrm_Main::Rb_MotorolaClick(TObject*) {
+    Explique(core::ExpliqueOrdre(core::OrdreOctets::Motorola));
     AfficheValeur();
 }
-void TFrm_Main::Bt_S_MiniClick(TObject*) {
-    core::MiniSigne(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Bt_S_MaxiClick(TObject*) {
-    core::MaxiSigne(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Bt_R_MiniClick(TObject*) {
-    core::MiniReel(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Bt_R_MaxiClick(TObject*) {
-    core::MaxiReel(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Bt_Tout_0Click(TObject*) {
-    core::ToutAZero(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Bt_Tout_1Click(TObject*) {
-    core::ToutAUn(Donnee);
-    AfficheValeur();
-}
-void TFrm_Main::Rb_IntelClick(TObject*) { AfficheValeur(); }
-void TFrm_Main::Rb_MotorolaClick(TObject*) { AfficheValeur(); }
 
 void TFrm_Main::Ed_ReelEnter(TObject*) { ReelSauve = Ed_Reel->Text(); }
 
@@ -108,8 +101,10 @@ void TFrm_Main::Ed_ReelExit(TObject*) {
     if (Ed_Reel->Text() == ReelAffiche) return;
     // Only a text that is not a number is answered here; an overflow goes on to the error box
     // and leaves the user's text in the field.
+    const std::string texte = Utf8(Ed_Reel->Text());
+    Explique(core::ExpliqueReel(Donnee, texte));
     try {
-        core::LitReel(Donnee, Utf8(Ed_Reel->Text()));
+        core::LitReel(Donnee, texte);
     } catch (const core::EConvertError&) {
         Ed_Reel->SetText(ReelSauve);
     }
@@ -125,7 +120,9 @@ void TFrm_Main::Ed_ReelKeyPress(TObject* Sender, char16_t& Key) {
 void TFrm_Main::Ed_HexaEnter(TObject*) { Ed_Hexa->SetText(Texte(core::HexaSaisie(Donnee))); }
 
 void TFrm_Main::Ed_HexaExit(TObject*) {
-    core::LitHexa(Donnee, Utf8(Ed_Hexa->Text()));
+    const std::string texte = Utf8(Ed_Hexa->Text());
+    Explique(core::ExpliqueHexa(Donnee, OrdreChoisi(), texte));
+    core::LitHexa(Donnee, texte);
     AfficheValeur();
 }
 
@@ -150,8 +147,10 @@ void TFrm_Main::Ed_HexaKeyPress(TObject* Sender, char16_t& Key) {
 
 void TFrm_Main::Ed_BinaireExit(TObject* Sender) {
     const auto& boite = dynamic_cast<TEdit&>(*Sender);
-    core::LitBinaire(Donnee, Utf8(boite.Text()), core::NumeroBoiteBinaire(Utf8(boite.Name())),
-                     OrdreChoisi());
+    const std::string texte = Utf8(boite.Text());
+    const int k = core::NumeroBoiteBinaire(Utf8(boite.Name()));
+    Explique(core::ExpliqueBinaire(Donnee, OrdreChoisi(), k, texte));
+    core::LitBinaire(Donnee, texte, k, OrdreChoisi());
     AfficheValeur();
 }
 

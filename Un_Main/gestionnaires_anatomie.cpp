@@ -8,20 +8,30 @@
 #include "plateforme/evenements.h"
 
 namespace {
-// Stores what change does to the value, then refreshes, under the layer's guard.
-template <typename Changement>
-void Applique(Changement change) {
+// Shows the line of what change is about to do, stores it, then refreshes, under the layer's
+// guard.
+template <typename Explication, typename Changement>
+void Applique(Explication explique, Changement change) {
     plateforme::evenements::Declenche(Frm_Main, [&] {
+        Explique(explique(Donnee));
         change(Donnee);
         AfficheValeur();
     });
 }
+
+void Pas(bool suivant) {
+    Applique([suivant](const core::Etat& e) { return core::ExpliquePas(e, suivant); },
+             suivant ? core::Suivant : core::Precedent);
+}
 }  // namespace
 
 void RelieAnatomie(PanneauAnatomie& panneau) {
-    panneau.OnBascule = [](int bit) { Applique([bit](core::Etat& e) { core::BasculeBit(e, bit); }); };
-    panneau.OnPrecedent = [] { Applique(core::Precedent); };
-    panneau.OnSuivant = [] { Applique(core::Suivant); };
+    panneau.OnBascule = [](int bit) {
+        Applique([bit](const core::Etat& e) { return core::ExpliqueBascule(e, bit); },
+                 [bit](core::Etat& e) { core::BasculeBit(e, bit); });
+    };
+    panneau.OnPrecedent = [] { Pas(false); };
+    panneau.OnSuivant = [] { Pas(true); };
 }
 
 void RelieLectures(PanneauLectures& panneau) {

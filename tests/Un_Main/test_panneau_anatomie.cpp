@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "Un_Main/cadre.h"
@@ -60,9 +61,10 @@ private slots:
     }
 
     void fermeAuDepartPuisOuvertParF2() {
-        // The window is the client area under the menu bar, and no wider.
+        // The window is the client area between the menu bar and the status line, and no wider.
         const auto sansPanneau = [] {
-            return QSize(402, 442 + Frm_Main->Cadre().BarreDeMenus().height());
+            const CadreFenetre& cadre = Frm_Main->Cadre();
+            return QSize(402, cadre.BarreDeMenus().height() + 442 + cadre.LigneDEtat().height());
         };
         QCOMPARE(Cadre().size(), sansPanneau());
         QVERIFY(!Panneau() || !Panneau()->isVisible());

@@ -1,0 +1,189 @@
+// The status line under the window: after each user action, the line that says what was read or
+// done, as a screen reader gets it too; the window keeps its client area and its width.
+#include <QAccessible>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "Un_Main/cadre.h"
+#include "Un_Main/panneau_anatomie.h"
+#include "essai_octets.h"
+#include "tests/plateforme/principal_test.h"
+
+using namespace essai;
+
+namespace {
+QLabel& Explication() { return Frm_Main->Cadre().Explication(); }
+
+Action Suivant() {
+    return [] { QTest::mouseClick(&Frm_Main->Cadre().Anatomie()->BoutonSuivant(), Qt::LeftButton); };
+}
+
+const QString Simple = "réel simple précision";
+const QString Double = "réel double";
+const QString Long = "entier long";
+}  // namespace
+
+class TestLigneEtat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(DemarreLaFenetre()); }
+    void init() {
+        QVERIFY(RemetAuDepart());
+        PanneauAnatomie* panneau = Frm_Main->Cadre().Anatomie();
+        if (panneau && panneau->isVisible()) Joue({Touche(Qt::Key_F2)});
+        QTRY_COMPARE(Frm_Main->window()->width(), 402);
+    }
+
+    // The window starts with an empty line, as a start-up after which nothing was read.
+    void videAuDepart() { QCOMPARE(Explication().text(), QString()); }
+
+    void apresChaqueAction_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<QString>("ligne");
+        QTest::addColumn<Vues>("vues");
+        const Action tab = Touche(Qt::Key_Tab);
+        QTest::newRow("300 tapé dans le non signé, entier court")
+            << Actions{Alt(Qt::Key_N), Tape("300")} << "« 300 » lu : 300 ; gardé modulo 256 : 44"
+            << Vues{{"Ed_NonSigne", "44"}};
+        // "-2" typed over the selected field: the lone "-" is read as 0 at its keystroke, and the
+        // field then holds "0" before the "2".
+        QTest::newRow("- tapé sur la sélection du signé")
+            << Actions{Alt(Qt::Key_S), Tape("-")} << "« - » lu : 0 (aucun chiffre)" << Vues{{"Ed_Signe", "0"}};
+        QTest::newRow("-2 tapé sur la sélection du signé")
+            << Actions{Alt(Qt::Key_S), Tape("-2")} << "« 02 » lu : 2" << Vues{{"Ed_Signe", "2"}};
+        QTest::newRow("-12a collé dans le non signé, entier long")
+            << Actions{Choisit(Long), Alt(Qt::Key_N), Colle("-12a")}
+            << "« -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284"
+            << Vues{{"Ed_NonSigne", "4294967284"}};
+        QTest::newRow("-12a collé dans le signé, entier long")
+            << Actions{Choisit(Long), Alt(Qt::Key_S), Colle("-12a")} << "« -12a » lu jusqu'à « a », sans le signe : 12"
+            << Vues{{"Ed_Signe", "12"}};
+        QTest::newRow("tabulation collée dans le non signé")
+            << Actions{Alt(Qt::Key_N), Colle("1\t2")} << "« 1␉2 » lu jusqu'à « ␉ » : 1" << Vues{{"Ed_NonSigne", "1"}};
+        QTest::newRow("réel abc remis")
+            << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("abc"), tab}
+            << "« abc » n'est pas un nombre réel : valeur inchangée" << Vues{{"Ed_Reel", "0"}};
+        QTest::newRow("réel 0,1 arrondi en simple par Entrée")
+            << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("0,1"), Touche(Qt::Key_Return)}
+            << "« 0,1 » lu : 0,1 ; arrondi en réel simple précision : 0,100000001490116"
+            << Vues{{"Ed_Reel", "0,100000001490116"}};
+        QTest::newRow("hexa 1a2b3 sous Intel, entier long")
+            << Actions{Choisit(Long), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1a2b3"), tab}
+            << "« 1a2b3 » lu, poids fort en tête : 00 01 A2 B3" << Vues{{"Ed_Hexa", "B3 A2 01 00"}};
+        QTest::newRow("hexa NaN signalant sous réel simple")
+            << Actions{Choisit(Simple), Alt(Qt::Key_H), Tape("7F800001"), tab}
+            << "« 7F800001 » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"
+            << Vues{{"erreurs", "Opération en virgule flottante incorrecte."}};
+        QTest::newRow("boîte 01 par Entrée")
+            << Actions{Alt(Qt::Key_B), Tape("10 1"), Touche(Qt::Key_Return)} << "« 10 1 » lu dans l'octet 1 : 0000 0101"
+            << Vues{{"Ed_Hexa", "05"}};
+        QTest::newRow("Tout à Zéro par Alt+Z") << Actions{Alt(Qt::Key_U), Alt(Qt::Key_Z)}
+                                               << "Tout à Zéro : les 10 octets à 0" << Vues{{"Ed_Hexa", "00"}};
+        QTest::newRow("Tout à Un puis réel étendu")
+            << Actions{Clic("Bt_Tout_1"), Choisit("réel étendu")}
+            << "Type réel étendu : octets 1 à 10 relus sans conversion" << Vues{{"Ed_Reel", "NAN"}};
+        QTest::newRow("valeur minimum signée, entier")
+            << Actions{Choisit("entier"), Clic("Bt_S_Mini")} << "Valeur minimum signée de l'entier : -32768"
+            << Vues{{"Ed_Signe", "-32768"}};
+        QTest::newRow("valeur maximum du réel double")
+            << Actions{Choisit(Double), Clic("Bt_R_Maxi")} << "Valeur maximum du réel double : 1,79769313486232E308"
+            << Vues{{"Ed_Reel", "1,79769313486232E308"}};
+        QTest::newRow("ordre Intel") << Actions{Clic("Rb_Intel")}
+                                     << "Ordre Intel : octet de plus petite adresse en tête" << Vues{};
+        QTest::newRow("Suivant depuis le double 0,1")
+            << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("0,1"), tab, Touche(Qt::Key_F2), Suivant()}
+            << "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"
+            << Vues{{"Ed_Hexa", "3F B9 99 99 99 99 99 9B"}};
+        QTest::newRow("un mégaoctet collé dans l'hexa")
+            << Actions{Alt(Qt::Key_H), Colle("123" + QString(1048570, '0') + "789"), tab}
+            << "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête"
+            << Vues{{"Ed_Hexa", "89"}};
+    }
+    void apresChaqueAction() {
+        QFETCH(Actions, actions);
+        QFETCH(QString, ligne);
+        QFETCH(Vues, vues);
+        Joue(actions);
+        QCOMPARE(Explication().text(), ligne);
+        const QString ecarts = Ecarts(vues);
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
+    }
+
+    // A line longer than the window is cut at its edge, never widens it, and is whole in the
+    // tooltip and for screen readers.
+    void ligneLongueDansLaLargeur() {
+        const QString ligne = "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : "
+                              "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
+        Joue({Choisit(Long), Alt(Qt::Key_N), Colle("18446744073709551615")});
+        QCOMPARE(Explication().text(), ligne);
+        QVERIFY(Explication().fontMetrics().horizontalAdvance(ligne) > 402);
+        QCOMPARE(Explication().toolTip(), ligne);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&Explication())->text(QAccessible::Name), ligne);
+        // Laid out again as a panel opens and closes, the window comes back to its width.
+        Joue({Touche(Qt::Key_F2), Touche(Qt::Key_F2)});
+        QTRY_COMPARE(Frm_Main->window()->width(), 402);
+    }
+
+    // The overflow's line stands under the error box while the box is shown.
+    void debordementSousLaBoite() {
+        Joue({Choisit(Double), Alt(Qt::Key_R), Tape("1E309")});
+        BoiteErreurReelle(true);
+        QString ligneSousLaBoite;
+        FermeLesBoites boites([&](const BoiteVue&) { ligneSousLaBoite = Explication().text(); });
+        Joue({Touche(Qt::Key_Tab)});
+        OCTETS_VERIFIE_BOITE(boites);
+        QCOMPARE(boites.Boite().texte, "Débordement en virgule flottante.");
+        QCOMPARE(ligneSousLaBoite, "Débordement : le plus grand réel double est 1,79769313486232E308");
+        QCOMPARE(Frm_Main->Ed_Hexa->Text(), "00 00 00 00 00 00 00 00");
+    }
+
+    // The form keeps its 402 × 442 client area under the menu bar; the line goes under it.
+    void sousLaZoneCliente() {
+        const CadreFenetre& cadre = Frm_Main->Cadre();
+        QCOMPARE(Frm_Main->size(), QSize(402, 442));
+        QCOMPARE(cadre.LigneDEtat().geometry().top(), Frm_Main->geometry().bottom() + 1);
+        QCOMPARE(cadre.LigneDEtat().width(), 402);
+        QVERIFY(cadre.LigneDEtat().height() > 0);
+        QCOMPARE(Frm_Main->window()->size(),
+                 QSize(402, cadre.BarreDeMenus().height() + 442 + cadre.LigneDEtat().height()));
+        QVERIFY(Explication().focusPolicy() == Qt::NoFocus);
+    }
+
+    // A screen reader finds the status bar by its role and name, and reads the line as the name
+    // of the label in it. (Qt 6.4 hands the name-change events that announce it to the
+    // accessibility bridge alone, which is off when no screen reader runs: in a test they reach
+    // no handler, so the name is checked after each action instead.)
+    void luParUnLecteurDEcran() {
+        QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(&Frm_Main->Cadre().LigneDEtat());
+        QCOMPARE(barre->role(), QAccessible::StatusBar);
+        QCOMPARE(barre->text(QAccessible::Name), "Ligne d'état");
+        QVERIFY(!barre->text(QAccessible::Description).isEmpty());
+        QAccessibleInterface* ligne = QAccessible::queryAccessibleInterface(&Explication());
+        QCOMPARE(ligne->parent(), barre);
+        QCOMPARE(ligne->role(), QAccessible::StaticText);
+        QVERIFY(ligne->text(QAccessible::Name).isEmpty());
+        const QList<QPair<Action, QString>> suite = {
+            {Alt(Qt::Key_Z), "Tout à Zéro : les 10 octets à 0"},
+            {Clic("Rb_Intel"), "Ordre Intel : octet de plus petite adresse en tête"},
+            {Alt(Qt::Key_U), "Tout à Un : les 10 octets à FF"},
+        };
+        for (const auto& [action, nom] : suite) {
+            action();
+            QCOMPARE(ligne->text(QAccessible::Name), nom);
+        }
+    }
+
+    // A line quotes what was typed as plain text: markup is shown, not obeyed.
+    void texteBrut() {
+        Joue({Alt(Qt::Key_N), Colle("<b>7</b>")});
+        QCOMPARE(Explication().text(), "« <b>7</b> » lu jusqu'à « < » : 0");
+        QCOMPARE(Explication().textFormat(), Qt::PlainText);
+    }
+};
+
+OCTETS_QTEST_MAIN(TestLigneEtat)
+#include "test_ligne_etat.moc"
