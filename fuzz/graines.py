@@ -77,3 +77,17 @@ ECRITS = {
 }
 for i, (nom, (indice, octets)) in enumerate(ECRITS.items()):
     ecrit("fuzz_texte_reel", nom, bytes([indice | (4 if i % 2 else 0)]) + hexa(octets))
+
+# type code, box or bit, bytes 1.., text: the status line's telling cases
+EXPLICATIONS = {
+    "300": (1, 0, "00", "300"), "moins12a": (3, 0, "00 00 00 00", "-12a"), "abc": (6, 0, "00 00 00 00 00 00 F0 3F", "abc"),
+    "deborde_double": (6, 0, "00 00 00 00 00 00 F0 3F", "1E309"), "dixieme": (6, 63, "9A 99 99 99 99 99 B9 3F", "0,1"),
+    "plafond_64": (3, 0, "00 00 00 00", "18446744073709551615"), "hexa_nan": (4, 3, "00 00 80 7F", "7F800001"),
+    "controles": (2, 1, "34 12", "1\t\x00\x1b2"), "sens": (2, 9, "34 12", "12\u202e34\u200f"),
+    "emoji": (7, 79, "00 00 00 00 00 00 00 80 FF 3F", "\U0001F600 \U0001F468\u200d\U0001F469"),
+    "long": (1, 0, "00", "123" + "0" * 100 + "789"), "hors_utf8": (5, 2, "81 00 00 00 00 00", "\xff\xfe1"),
+}
+for i, (nom, (type_, numero, octets, texte)) in enumerate(EXPLICATIONS.items()):
+    entete = bytes([(type_ - 1) | (8 if i % 2 else 0) | (16 if i % 3 else 0), numero])
+    contenu = texte.encode("latin-1") if nom == "hors_utf8" else texte.encode()
+    ecrit("fuzz_explication", nom, entete + hexa(octets) + contenu)

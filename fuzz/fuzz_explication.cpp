@@ -1,0 +1,141 @@
+// The status line of every action, for any value and any text: it never throws, it is valid
+// UTF-8 of bounded length whatever the text holds, it shows no control character and no
+// character that would hide or reorder the line, and it quotes the text the user typed. Where it
+// names what a field then shows, that is what the field's reader and writer make of the text.
+//
+// Input: the type code in bits 0-2, the byte order in bit 3 (Intel when set), the separator in
+// bit 4 ("," when set, else "."); a box and bit number; then the ten bytes of the value, then
+// the text (NULs and bytes above 127 included).
+#include <string>
+#include <string_view>
+
+#include "fuzz/propriete.h"
+
+using namespace core;
+
+namespace {
+
+constexpr std::size_t Entete = 1 + 1 + 10;
+
+// The longest line: a quote of 24 characters of at most 13 bytes each ("‹U+E0001›"), a quoted
+// stop character, and the longest phrases around numbers of at most 25 characters.
+constexpr std::size_t LongueurMaximale = 1024;
+
+// RFC 3629, byte by byte: the ranges each position of a sequence may take.
+bool EstUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+        const unsigned c = o(0);
+        std::size_t n;
+        unsigned bas = 0x80, haut = 0xBF;
+        if (c <= 0x7F) {
+            n = 1;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            bas = c == 0xE0 ? 0xA0 : 0x80;
+            haut = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            bas = c == 0xF0 ? 0x90 : 0x80;
+            haut = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + n > s.size()) return false;
+        for (std::size_t k = 1; k < n; ++k) {
+            const unsigned limiteBasse = k == 1 ? bas : 0x80, limiteHaute = k == 1 ? haut : 0xBF;
+            if (o(k) < limiteBasse || o(k) > limiteHaute) return false;
+        }
+        i += n;
+    }
+    return true;
+}
+
+// No byte below 32 nor DEL, and none of the marks that turn the direction of what follows.
+bool EstAffichable(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    for (std::string_view marque : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                    "\u2066", "\u2067", "\u2068", "\u2069"})
+        if (s.find(marque) != std::string_view::npos) return false;
+    return true;
+}
+
+void Verifie(const std::string& ligne) {
+    fuzz::Exige(EstUtf8(ligne), "la ligne est en UTF-8 valide");
+    fuzz::Exige(ligne.size() <= LongueurMaximale, "la ligne reste courte");
+    fuzz::Exige(EstAffichable(ligne), "la ligne ne montre ni contrôle ni marque de sens");
+}
+
+// A line that names what the field shows ends with it.
+bool FinitPar(const std::string& ligne, const std::string& vue) {
+    const std::string fin = " : " + vue;
+    return ligne.ends_with(fin) || ligne.find(fin + " ") != std::string::npos;
+}
+
+void Lectures(const Etat& avant, OrdreOctets ordre, int boite, std::string_view texte) {
+    const std::string citation = Citation(texte);
+    Verifie(citation);
+
+    for (const ChampDecimal champ : {ChampDecimal::NonSigne, ChampDecimal::Signe}) {
+        const std::string ligne = ExpliqueDecimal(avant, champ, texte);
+        Verifie(ligne);
+        if (!EstEntier(avant)) continue;
+        fuzz::Exige(ligne.starts_with(citation), "la ligne d'un champ décimal cite le texte");
+        Etat apres = avant;
+        (champ == ChampDecimal::NonSigne ? LitNonSigne : LitSigne)(apres, texte);
+        const std::string vue = champ == ChampDecimal::NonSigne ? DecimalNonSigne(apres) : DecimalSigne(apres);
+        fuzz::Exige(ligne.ends_with(" : " + vue) || ligne.ends_with(" : " + vue + " (aucun chiffre)"),
+                    "la ligne finit par ce que le champ décimal montre");
+    }
+
+    const std::string reel = ExpliqueReel(avant, texte);
+    Verifie(reel);
+    if (EstReel(avant)) {
+        fuzz::Exige(reel.starts_with(citation) || reel.starts_with("Débordement : "), "la ligne du réel cite le texte");
+    }
+
+    const std::string hexa = ExpliqueHexa(avant, ordre, texte);
+    Verifie(hexa);
+    Etat apres = avant;
+    LitHexa(apres, texte);
+    fuzz::Exige(hexa.starts_with(citation) && FinitPar(hexa, HexaSaisie(apres)),
+                "la ligne de l'hexadécimal cite le texte et dit les octets lus");
+
+    const std::string binaire = ExpliqueBinaire(avant, ordre, boite, texte);
+    Verifie(binaire);
+    apres = avant;
+    LitBinaire(apres, texte, boite, ordre);
+    const std::string octet = BinaireOctet(apres.Valeur[static_cast<std::size_t>(IndexOctet(avant, ordre, boite) - 1)]);
+    fuzz::Exige(binaire.starts_with(citation) && FinitPar(binaire, octet),
+                "la ligne d'une boîte cite le texte et dit l'octet lu");
+}
+
+void SansTexte(const Etat& avant, OrdreOctets ordre, int bit) {
+    for (int b = 0; b <= static_cast<int>(Bouton::MaxiReel); ++b) Verifie(ExpliqueBouton(avant, static_cast<Bouton>(b)));
+    Verifie(ExpliqueType(avant));
+    Verifie(ExpliqueOrdre(ordre));
+    Verifie(ExpliquePas(avant, true));
+    Verifie(ExpliquePas(avant, false));
+    const std::string bascule = ExpliqueBascule(avant, bit);
+    Verifie(bascule);
+    fuzz::Exige(bascule.empty() == (bit >= 8 * Taille(avant)), "chaque bit du type a sa ligne");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    const fuzz::Entree entree(donnees, taille);
+    if (!entree.Suffit(Entete)) return 0;
+    const Etat avant = entree.EtatDepuis(0, 2);
+    const OrdreOctets ordre = (entree.Octet(0) & 8) != 0 ? OrdreOctets::Intel : OrdreOctets::Motorola;
+    SeparateurDecimal = (entree.Octet(0) & 16) != 0 ? ',' : '.';
+    const int n = Taille(avant);
+
+    Lectures(avant, ordre, 1 + entree.Octet(1) % n, entree.Texte(Entete));
+    SansTexte(avant, ordre, entree.Octet(1) % (8 * n + 8));
+    return 0;
+}
