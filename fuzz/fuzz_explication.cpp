@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const fuzz::Entree entree(donnees, taille);
     if (!entree.Suffit(Entete)) return 0;
     const Etat avant = entree.EtatDepuis(0, 2);
-    const OrdreOctets ordre = (entree.Octet(0) & 8) != 0 ? OrdreOctets::Intel : OrdreOctets::Motorola;
+    const OrdreOctets ordre = entree.Ordre(0);
     SeparateurDecimal = (entree.Octet(0) & 16) != 0 ? ',' : '.';
     const int n = Taille(avant);
 

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const fuzz::Entree entree(donnees, taille);
     if (!entree.Suffit(Entete)) return 0;
     const Etat avant = entree.EtatDepuis(0, 2);
-    const OrdreOctets ordre = (entree.Octet(0) & 8) != 0 ? OrdreOctets::Intel : OrdreOctets::Motorola;
+    const OrdreOctets ordre = entree.Ordre(0);
     const int k = 1 + entree.Octet(1) % Taille(avant);
     const std::string_view texte = entree.Texte(Entete);
 

@@ -42,6 +42,11 @@ public:
         return e;
     }
 
+    // Intel when bit 3 of byte i is set, else Motorola.
+    core::OrdreOctets Ordre(std::size_t i) const {
+        return (d_[i] & 8) != 0 ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
+    }
+
     std::string_view Texte(std::size_t depuis) const {
         return {reinterpret_cast<const char*>(d_ + depuis), n_ - depuis};
     }
