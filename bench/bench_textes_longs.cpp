@@ -1,5 +1,5 @@
-// Time of every reader on texts of 1 KB, 100 KB and 1 MB: each must grow linearly with
-// the length. The texts are the ones a reader has to read to the end: blanks before a
+// Time of every reader, and of the status line that explains each reading, on texts of 1 KB,
+// 100 KB and 1 MB: each must grow linearly with the length. The texts are the ones a reader has to read to the end: blanks before a
 // number, digits at the very start of a long text of characters that do not belong (the
 // byte views keep the last digits), and a real number whose digits are almost all zeros.
 #include <benchmark/benchmark.h>
@@ -88,6 +88,41 @@ void BM_LitReelInvalide(benchmark::State& state) {
     });
 }
 
+// The status line of each reading: the reader again on a copy, and the quote of the text.
+void BM_ExpliqueDecimal(benchmark::State& state, std::int64_t type) {
+    const Etat e = EtatDuType(type);
+    Mesure(state, BlancsPuisNombre(static_cast<std::size_t>(state.range(0))),
+           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueDecimal(e, ChampDecimal::NonSigne, t)); });
+}
+
+void BM_ExpliqueHexa(benchmark::State& state) {
+    const Etat e = EtatDuType(ReelEtendu);
+    Mesure(state, ChiffresPuisRebut("12 34 56 78 9A BC DE F0 12 34", static_cast<std::size_t>(state.range(0))),
+           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueHexa(e, OrdreOctets::Intel, t)); });
+}
+
+void BM_ExpliqueBinaire(benchmark::State& state) {
+    const Etat e = EtatDuType(ReelEtendu);
+    Mesure(state, ChiffresPuisRebut("1010 0101", static_cast<std::size_t>(state.range(0))),
+           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueBinaire(e, OrdreOctets::Intel, 1, t)); });
+}
+
+void BM_ExpliqueReel(benchmark::State& state) {
+    SeparateurDecimal = ',';
+    const Etat e = EtatDuType(ReelDouble);
+    Mesure(state, ReelLong(static_cast<std::size_t>(state.range(0))),
+           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueReel(e, t)); });
+}
+
+// Characters of two to four bytes, controls and bytes that are no UTF-8, mixed: each one is
+// decoded once.
+void BM_Citation(benchmark::State& state) {
+    std::string texte;
+    while (texte.size() < static_cast<std::size_t>(state.range(0))) texte += "é😀\t\xFF漢\u202E1";
+    texte.resize(static_cast<std::size_t>(state.range(0)));
+    Mesure(state, texte, [](const std::string& t) { benchmark::DoNotOptimize(Citation(t)); });
+}
+
 void Longueurs(benchmark::internal::Benchmark* b) {
     b->Arg(1 << 10)->Arg(100 << 10)->Arg(1 << 20)->Complexity(benchmark::oN);
 }
@@ -107,5 +142,11 @@ BENCHMARK_CAPTURE(BM_LitReel, reel6, Reel)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_LitReel, double, ReelDouble)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_LitReel, etendu, ReelEtendu)->Apply(Longueurs);
 BENCHMARK(BM_LitReelInvalide)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_ExpliqueDecimal, entier_court, EntierCourt)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_ExpliqueDecimal, entier_long, EntierLong)->Apply(Longueurs);
+BENCHMARK(BM_ExpliqueHexa)->Apply(Longueurs);
+BENCHMARK(BM_ExpliqueBinaire)->Apply(Longueurs);
+BENCHMARK(BM_ExpliqueReel)->Apply(Longueurs);
+BENCHMARK(BM_Citation)->Apply(Longueurs);
 
 BENCHMARK_MAIN();
