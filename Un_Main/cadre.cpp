@@ -19,9 +19,7 @@
 CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     : QWidget(nullptr, fenetre.windowFlags()),
       barre_(new QMenuBar(this)),
-      rangee_(new QHBoxLayout),
-      ligne_(new QStatusBar(this)),
-      explication_(new QLabel(ligne_)) {
+      rangee_(new QHBoxLayout) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
     setFont(fenetre.font());
@@ -39,8 +37,7 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     rangee_->setSpacing(0);
     fenetre.setParent(this, Qt::Widget);
     rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
-    colonne->addWidget(ligne_);
-    PrepareLigneDEtat();
+    colonne->addWidget(ConstruitLigneDEtat());
 
     QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
     ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
@@ -54,7 +51,10 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
 }
 
-void CadreFenetre::PrepareLigneDEtat() {
+QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
+    // A status bar measures its font as it is built: built under the window's, it loads no other.
+    ligne_ = new QStatusBar(this);
+    explication_ = new QLabel(ligne_);
     ligne_->setObjectName(QStringLiteral("Ligne_Etat"));
     // The window's size is fixed: there is nothing to drag.
     ligne_->setSizeGripEnabled(false);
@@ -68,6 +68,7 @@ void CadreFenetre::PrepareLigneDEtat() {
     // tooltip and to screen readers.
     explication_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ligne_->addWidget(explication_, 1);
+    return ligne_;
 }
 
 void CadreFenetre::Explique(const QString& ligne) {

@@ -37,7 +37,7 @@ public:
     PanneauLectures* Lectures() const { return lectures_; }
 
 private:
-    void PrepareLigneDEtat();
+    QStatusBar* ConstruitLigneDEtat();
     QAction* ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche, const QString& bulle,
                              void (CadreFenetre::*montre)(bool));
     void MontreAnatomie(bool ouvert);
@@ -46,8 +46,8 @@ private:
 
     QMenuBar* barre_;
     QHBoxLayout* rangee_;
-    QStatusBar* ligne_;
-    QLabel* explication_;
+    QStatusBar* ligne_ = nullptr;
+    QLabel* explication_ = nullptr;
     PanneauAnatomie* anatomie_ = nullptr;
     PanneauLectures* lectures_ = nullptr;
 };

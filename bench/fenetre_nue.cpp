@@ -1,6 +1,6 @@
 // The floor for Octets's start-up: a window of the same size with the same 35 controls, of the
 // same kinds, with the same texts and places and as the start leaves them, under the same menu
-// bar, built from plain Qt widgets with nothing behind them. What Octets costs above this window
+// bar and over the same empty status line, built from plain Qt widgets with nothing behind them. What Octets costs above this window
 // is its own.
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <map>
@@ -79,6 +80,10 @@ int main(int argc, char** argv) {
     auto* fenetre = new QWidget(&cadre);
     fenetre->setFixedSize(plan::LargeurClient, plan::HauteurClient);
     colonne->addWidget(fenetre);
+    auto* ligne = new QStatusBar(&cadre);
+    ligne->setSizeGripEnabled(false);
+    ligne->addWidget(new QLabel(ligne), 1);
+    colonne->addWidget(ligne);
     std::map<std::string_view, QWidget*> groupes;
     for (const plan::Controle& controle : plan::Controles) {
         QWidget& parent = controle.parent.empty() ? *fenetre : *groupes.at(controle.parent);
