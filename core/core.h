@@ -5,6 +5,8 @@
 #include "core/anatomie.h"
 #include "core/anatomie_textes.h"
 #include "core/citation.h"
+#include "core/collage.h"
+#include "core/copie.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
 #include "core/etat.h"

@@ -73,4 +73,13 @@ void BasculeBit(Etat& e, int bit) {
     e.Valeur[static_cast<std::size_t>(bit / 8)] ^= static_cast<std::uint8_t>(1u << (bit % 8));
 }
 
+void ChangeSigne(Etat& e) {
+    const int n = Taille(e);
+    if (EstEntier(e)) {
+        EcritPetitBoutiste(e, n, 0 - LitPetitBoutiste(e, n));
+    } else if (EstReel(e)) {
+        BasculeBit(e, 8 * n - 1);
+    }
+}
+
 }  // namespace core

@@ -55,6 +55,11 @@ int IndexOctet(const Etat&, OrdreOctets, int k);
 // 8n - 1 (top bit of byte n); any other number changes nothing.
 void BasculeBit(Etat&, int bit);
 
+// The opposite of the value, in bytes 1..n. An integer is negated in two's complement modulo
+// 2^(8n), so the lowest value stays itself (80 under "entier court"); a real has its sign bit
+// flipped whatever it holds, NaNs and the 6-byte real's zero included.
+void ChangeSigne(Etat&);
+
 // A count of bytes as the window writes it: "1 octet", "2 octets", ... "10 octets".
 std::string TexteOctets(int n);
 // The value's size: TexteOctets(Taille(e)).

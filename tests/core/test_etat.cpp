@@ -134,3 +134,51 @@ TEST(BasculeBit, UnBitDeLaValeurJamaisAuDela) {
         EXPECT_EQ(e.Valeur, octets_test::OctetsAvec(c.attendu)) << int(c.type) << " bit " << c.bit;
     }
 }
+
+struct CasSigne {
+    const char* nom;
+    std::uint8_t type;
+    std::vector<std::uint8_t> avant;
+    std::vector<std::uint8_t> apres;
+};
+
+class ChangeSigneTable : public testing::TestWithParam<CasSigne> {};
+
+TEST_P(ChangeSigneTable, OctetsUnAN) {
+    const CasSigne& c = GetParam();
+    Etat e = octets_test::EtatMarque(c.type, c.avant);
+    ChangeSigne(e);
+    EXPECT_EQ(e.Valeur, octets_test::EtatMarque(c.type, c.apres).Valeur);
+}
+
+const CasSigne Signes[] = {
+    // Two's complement modulo 2^(8n): the lowest value has no opposite and stays itself.
+    {"entier_court_un", EntierCourt, {0x01}, {0xFF}},
+    {"entier_court_zero", EntierCourt, {0x00}, {0x00}},
+    {"entier_court_minimum", EntierCourt, {0x80}, {0x80}},
+    {"entier_court_maximum", EntierCourt, {0x7F}, {0x81}},
+    {"entier_un", Entier, {0x01, 0x00}, {0xFF, 0xFF}},
+    {"entier_minimum", Entier, {0x00, 0x80}, {0x00, 0x80}},
+    {"entier_long", EntierLong, {0x00, 0x00, 0xC0, 0x3F}, {0x00, 0x00, 0x40, 0xC0}},  // -3FC00000 = C0400000
+    {"entier_long_minimum", EntierLong, {0x00, 0x00, 0x00, 0x80}, {0x00, 0x00, 0x00, 0x80}},
+    // Reals: the sign bit alone, whatever the pattern.
+    {"simple", ReelSimple, {0x00, 0x00, 0xC0, 0x3F}, {0x00, 0x00, 0xC0, 0xBF}},
+    {"simple_moins_zero", ReelSimple, {0x00, 0x00, 0x00, 0x80}, {0x00, 0x00, 0x00, 0x00}},
+    {"simple_nan_signalant", ReelSimple, {0x01, 0x00, 0x80, 0x7F}, {0x01, 0x00, 0x80, 0xFF}},
+    {"reel6_zero", Reel, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x80}},
+    {"reel6_moins_un", Reel, {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}, {0x81, 0x00, 0x00, 0x00, 0x00, 0x00}},
+    {"double_infini", ReelDouble, {0, 0, 0, 0, 0, 0, 0xF0, 0x7F}, {0, 0, 0, 0, 0, 0, 0xF0, 0xFF}},
+    {"etendu_un", ReelEtendu, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xBF}},
+    {"etendu_indefini", ReelEtendu, {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF}, {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, ChangeSigneTable, testing::ValuesIn(Signes), octets_test::NomDeLaLigne);
+
+TEST(ChangeSigne, CodeHorsDesSeptTypesSansEffet) {
+    for (const std::uint8_t type : {0, 8, 255}) {
+        Etat e = octets_test::EtatAvec(static_cast<std::uint8_t>(type), {0x01, 0x80});
+        const Etat avant = e;
+        ChangeSigne(e);
+        EXPECT_EQ(e.Valeur, avant.Valeur) << type;
+    }
+}
