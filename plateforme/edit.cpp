@@ -81,6 +81,10 @@ void TEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown) {
+        int Key = event->key();
+        if (!Declenche(this, [&] { OnKeyDown(this, Key, event->modifiers()); }) || Key == 0) return;
+    }
     const char16_t frappe = CaractereFrappe(*event);
     if (frappe == 0 || !OnKeyPress) return QLineEdit::keyPressEvent(event);
     char16_t Key = frappe;

@@ -11,6 +11,8 @@
 //   windows or applications runs neither. Entering other than by a mouse click selects the
 //   whole text before OnEnter. A focus move interrupted by an error box (shown by the OnExit of
 //   the control left) enters the field once the window is active again.
+// - OnKeyDown receives every key pressed first; a key it takes goes no further, neither to
+//   OnKeyPress nor to the field.
 // - OnKeyPress receives the characters typed, Enter as 13.
 #include <QLineEdit>
 
@@ -32,6 +34,7 @@ public:
     TNotifyEvent OnChange;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
 protected:

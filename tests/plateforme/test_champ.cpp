@@ -182,6 +182,51 @@ private slots:
         QVERIFY(f->Ed_Alpha->Focused());
         QVERIFY(!f->journal.join(" ").contains("OnClick"));
     }
+
+    // OnKeyDown sees every key first, with its modifiers; a key it takes reaches neither
+    // OnKeyPress nor the field.
+    void touchesEnfoncees_data() {
+        QTest::addColumn<Qt::Key>("cle");
+        QTest::addColumn<Qt::KeyboardModifiers>("modificateurs");
+        QTest::addColumn<bool>("prise");
+        QTest::addColumn<QStringList>("vu");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("caret");
+        const QString haut = QString::number(Qt::Key_Up), gauche = QString::number(Qt::Key_Left);
+        const QString k = QString::number(Qt::Key_K), maj = QString::number(Qt::ShiftModifier);
+        QTest::newRow("flèche prise") << Qt::Key_Up << Qt::KeyboardModifiers() << true
+                                      << QStringList{"OnKeyDown " + haut + " 0"} << "abcdef" << 6;
+        QTest::newRow("flèche laissée au champ") << Qt::Key_Left << Qt::KeyboardModifiers() << false
+                                                 << QStringList{"OnKeyDown " + gauche + " 0"} << "abcdef" << 5;
+        // Shift itself is a key, pressed first.
+        QTest::newRow("Maj+flèche") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::ShiftModifier) << true
+                                    << QStringList{"OnKeyDown " + QString::number(Qt::Key_Shift) + " " + maj,
+                                                   "OnKeyDown " + haut + " " + maj}
+                                    << "abcdef" << 6;
+        QTest::newRow("lettre prise") << Qt::Key_K << Qt::KeyboardModifiers() << true
+                                      << QStringList{"OnKeyDown " + k + " 0"} << "abcdef" << 6;
+        QTest::newRow("lettre laissée") << Qt::Key_K << Qt::KeyboardModifiers() << false
+                                        << QStringList{"OnKeyDown " + k + " 0", "OnKeyPress 107"} << "abcdefk" << 7;
+    }
+    void touchesEnfoncees() {
+        QFETCH(Qt::Key, cle);
+        QFETCH(Qt::KeyboardModifiers, modificateurs);
+        QFETCH(bool, prise);
+        QFETCH(QStringList, vu);
+        QFETCH(QString, texte);
+        QFETCH(int, caret);
+        QStringList recu;
+        f->Ed_Alpha->OnKeyDown = [&](TObject*, int& Key, Qt::KeyboardModifiers Shift) {
+            recu << QStringLiteral("OnKeyDown %1 %2").arg(Key).arg(int(Shift));
+            if (prise) Key = 0;
+        };
+        f->Ed_Alpha->OnKeyPress = [&](TObject*, char16_t& Key) { recu << QStringLiteral("OnKeyPress %1").arg(int(Key)); };
+        f->Ed_Alpha->SetSelStart(6);
+        QTest::keyClick(f->Ed_Alpha, cle, modificateurs);
+        QCOMPARE(recu, vu);
+        QCOMPARE(f->Ed_Alpha->Text(), texte);
+        QCOMPARE(f->Ed_Alpha->SelStart(), caret);
+    }
 };
 
 OCTETS_QTEST_MAIN(TestChamp)
