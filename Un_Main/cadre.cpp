@@ -12,10 +12,11 @@
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/gestionnaires_anatomie.h"
+#include "Un_Main/menu_edition.h"
 #include "Un_Main/panneau_anatomie.h"
 #include "Un_Main/panneau_lectures.h"
 
-// The menus' letters are none of the window's accelerators (T N S R H B Z U F Q).
+// The menus' letters (D, A, I) are none of the window's accelerators (T N S R H B Z U F Q).
 CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     : QWidget(nullptr, fenetre.windowFlags()),
       barre_(new QMenuBar(this)),
@@ -39,6 +40,7 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
     colonne->addWidget(ConstruitLigneDEtat());
 
+    AjouteMenuEdition(*barre_, *this);
     QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
     ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
                     QStringLiteral("Montre à droite les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines"),

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <utility>
 
 #include "Un_Main/affichage.h"
 #include "Un_Main/cadre.h"
@@ -159,18 +160,19 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
                  Ed_Binaire08, Ed_Binaire09, Ed_Binaire10, Bt_Tout_0, Bt_Tout_1, Rb_Intel,
                  Rb_Motorola, Bt_Quitter});
 
-    const auto lie = [this](void (TFrm_Main::*gestionnaire)(TObject*)) {
-        return [this, gestionnaire](TObject* Sender) { (this->*gestionnaire)(Sender); };
-    };
-    const auto lieTouche = [this](void (TFrm_Main::*gestionnaire)(TObject*, char16_t&)) {
-        return [this, gestionnaire](TObject* Sender, char16_t& Key) {
-            (this->*gestionnaire)(Sender, Key);
+    // A handler of the window bound to a control's event, whatever the event's arguments.
+    const auto lie = [this](auto gestionnaire) {
+        return [this, gestionnaire](TObject* Sender, auto&&... arguments) {
+            (this->*gestionnaire)(Sender, std::forward<decltype(arguments)>(arguments)...);
         };
     };
     OnCreate = lie(&TFrm_Main::FormCreate);
     CB_Type->OnChange = lie(&TFrm_Main::CB_TypeChange);
     Ed_NonSigne->OnChange = lie(&TFrm_Main::Ed_NonSigneChange);
     Ed_Signe->OnChange = lie(&TFrm_Main::Ed_SigneChange);
+    for (TEdit* champ : {Ed_NonSigne, Ed_Signe, Ed_Reel}) {
+        champ->OnKeyDown = lie(&TFrm_Main::Ed_NombreKeyDown);
+    }
     Bt_NS_Mini->OnClick = lie(&TFrm_Main::Bt_NS_MiniClick);
     Bt_NS_Maxi->OnClick = lie(&TFrm_Main::Bt_NS_MaxiClick);
     Bt_S_Mini->OnClick = lie(&TFrm_Main::Bt_S_MiniClick);
@@ -179,14 +181,14 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     Bt_R_Maxi->OnClick = lie(&TFrm_Main::Bt_R_MaxiClick);
     Ed_Reel->OnEnter = lie(&TFrm_Main::Ed_ReelEnter);
     Ed_Reel->OnExit = lie(&TFrm_Main::Ed_ReelExit);
-    Ed_Reel->OnKeyPress = lieTouche(&TFrm_Main::Ed_ReelKeyPress);
+    Ed_Reel->OnKeyPress = lie(&TFrm_Main::Ed_ReelKeyPress);
     Ed_Hexa->OnEnter = lie(&TFrm_Main::Ed_HexaEnter);
     Ed_Hexa->OnExit = lie(&TFrm_Main::Ed_HexaExit);
-    Ed_Hexa->OnKeyPress = lieTouche(&TFrm_Main::Ed_HexaKeyPress);
+    Ed_Hexa->OnKeyPress = lie(&TFrm_Main::Ed_HexaKeyPress);
     for (TEdit* boite : {Ed_Binaire01, Ed_Binaire02, Ed_Binaire03, Ed_Binaire04, Ed_Binaire05,
                          Ed_Binaire06, Ed_Binaire07, Ed_Binaire08, Ed_Binaire09, Ed_Binaire10}) {
         boite->OnExit = lie(&TFrm_Main::Ed_BinaireExit);
-        boite->OnKeyPress = lieTouche(&TFrm_Main::Ed_BinaireKeyPress);
+        boite->OnKeyPress = lie(&TFrm_Main::Ed_BinaireKeyPress);
     }
     Bt_Tout_0->OnClick = lie(&TFrm_Main::Bt_Tout_0Click);
     Bt_Tout_1->OnClick = lie(&TFrm_Main::Bt_Tout_1Click);

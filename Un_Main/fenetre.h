@@ -71,6 +71,7 @@ public:
     void CB_TypeChange(TObject* Sender);
     void Ed_NonSigneChange(TObject* Sender);
     void Ed_SigneChange(TObject* Sender);
+    void Ed_NombreKeyDown(TObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void Bt_NS_MiniClick(TObject* Sender);
     void Bt_NS_MaxiClick(TObject* Sender);
     void Bt_S_MiniClick(TObject* Sender);

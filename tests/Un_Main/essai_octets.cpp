@@ -83,6 +83,8 @@ Action Choisit(const QString& article) {
     };
 }
 
+Actions Hexa(const QString& chiffres) { return {Alt(Qt::Key_H), Tape(chiffres), Touche(Qt::Key_Tab)}; }
+
 bool DemarreLaFenetre() {
     BoiteErreurReelle(false);
     TraduitQtEnFrancais();

@@ -34,6 +34,8 @@ Action Colle(const QString& texte); // through the clipboard and Ctrl+V
 Action Pique(int article);
 // The focus to the type list (Alt+T), then the arrow keys until the item is shown.
 Action Choisit(const QString& article);
+// Bytes written through the hexadecimal field, highest address first, then Tab to box 01.
+Actions Hexa(const QString& chiffres);
 
 // Creates the window as the program does, with Qt's French texts, shows it and waits until it
 // is active; errors are then collected instead of shown in a box.

@@ -58,6 +58,25 @@ void ModeliseLaTouche(plateforme::TKeyPressEvent& gestionnaire, const QString& n
     };
 }
 
+// Up and Down, alone or from the keypad, first read a field as leaving it does (`lecture`, false
+// when that stops the handler), then step the value to its neighbour; any other key leaves the
+// bytes.
+void ModeliseLesPas(TEdit* champ, const std::function<bool(core::Etat&)>& lecture) {
+    plateforme::TKeyEvent& gestionnaire = champ->OnKeyDown;
+    if (!gestionnaire) return;
+    gestionnaire = [g = gestionnaire, nom = champ->Name() + ".OnKeyDown", lecture](
+                       plateforme::TObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+        Operation pas;
+        if ((Shift & ~Qt::KeypadModifier) == Qt::NoModifier && (Key == Qt::Key_Up || Key == Qt::Key_Down)) {
+            pas = [lecture, suivant = Key == Qt::Key_Up](core::Etat& e) {
+                if (lecture && !lecture(e)) return;
+                suivant ? core::Suivant(e) : core::Precedent(e);
+            };
+        }
+        Verifie(nom, pas, [&] { g(Sender, Key, Shift); });
+    };
+}
+
 void ModeliseLeChamp(TEdit* champ, const Operation& change, const Operation& sortie) {
     const QString nom = champ->Name();
     Modelise(champ->OnEnter, nom + ".OnEnter", {});
@@ -77,16 +96,20 @@ Operation LectureDecimale(TEdit* champ, void (*lecteur)(core::Etat&, std::string
 }
 
 // The real field is read when it is left with a text the user changed; a text that is not a
-// number or that overflows leaves the bytes.
+// number or that overflows leaves the bytes, and an overflow stops the handler (false).
+bool LitLeReel(TEdit* champ, core::Etat& e) {
+    if (champ->Text() == ReelAffiche) return true;
+    try {
+        core::LitReel(e, Texte(champ));
+    } catch (const core::EConvertError&) {
+    } catch (const core::EOverflow&) {
+        return false;
+    }
+    return true;
+}
+
 Operation LectureReelle(TEdit* champ) {
-    return [champ](core::Etat& e) {
-        if (champ->Text() == ReelAffiche) return;
-        try {
-            core::LitReel(e, Texte(champ));
-        } catch (const core::EConvertError&) {
-        } catch (const core::EOverflow&) {
-        }
-    };
+    return [champ](core::Etat& e) { LitLeReel(champ, e); };
 }
 
 // The type an item of the list stands for. A heading sends the user on to the nearest item away
@@ -109,6 +132,9 @@ void ModeliseLesGestionnaires(TFrm_Main& f, std::function<void(const QString&)> 
     ModeliseLeChamp(f.Ed_NonSigne, LectureDecimale(f.Ed_NonSigne, core::LitNonSigne), {});
     ModeliseLeChamp(f.Ed_Signe, LectureDecimale(f.Ed_Signe, core::LitSigne), {});
     ModeliseLeChamp(f.Ed_Reel, {}, LectureReelle(f.Ed_Reel));
+    ModeliseLesPas(f.Ed_NonSigne, {});
+    ModeliseLesPas(f.Ed_Signe, {});
+    ModeliseLesPas(f.Ed_Reel, [champ = f.Ed_Reel](core::Etat& e) { return LitLeReel(champ, e); });
     ModeliseLeChamp(f.Ed_Hexa, {}, [champ = f.Ed_Hexa](core::Etat& e) { core::LitHexa(e, Texte(champ)); });
     TEdit* const boites[] = {f.Ed_Binaire01, f.Ed_Binaire02, f.Ed_Binaire03, f.Ed_Binaire04, f.Ed_Binaire05,
                              f.Ed_Binaire06, f.Ed_Binaire07, f.Ed_Binaire08, f.Ed_Binaire09, f.Ed_Binaire10};

@@ -2,8 +2,8 @@
 // What each handler of the window should do to the bytes, checked where it runs. As a handler
 // starts, the core operation that the user's action asks for is applied to a copy of the bytes
 // (a typed decimal key: LitNonSigne or LitSigne of the field's text; leaving the real field:
-// LitReel of its text; a button: its extreme or all-bits operation; the type list: the type of
-// the item chosen); when it ends, by an error too, the bytes and the type must be the copy's. A
+// LitReel of its text; Up or Down: that reading, then Suivant or Precedent; a button: its
+// extreme or all-bits operation; the type list: the type of the item chosen); when it ends, by an error too, the bytes and the type must be the copy's. A
 // handler that stores other bytes is caught even when its own views agree with them.
 #include <QString>
 #include <functional>

@@ -7,23 +7,27 @@
 // (both through the window system's entry, as real input does), so popups, disabled and hidden
 // controls get what a user would give them. After every key and click:
 // - only the errors the program may raise reached the application object: an overflow from the
-//   real field, an invalid operation from the refresh of a real type, nothing else;
+//   real field, an invalid operation from the refresh of a real type, the refusal of a paste of
+//   bytes with the core's own message, nothing else;
 // - every handler that ran left the bytes that the core operation the action asks for makes of
-//   a copy of them (modele_gestionnaires.h);
+//   a copy of them (modele_gestionnaires.h), and a paste of bytes the core's paste;
 // - every view that is not being edited shows what the core makes of the bytes and the type;
 // - the bytes beyond the type's size moved only through the all-bits buttons, and no byte moved
-//   without an edit or a value button.
+//   without an edit, a value button, a step key or a command of the "Édition" menu.
 // On a failure it prints the seed, the action's number and the actions that led there.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <random>
 
+#include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
@@ -46,11 +50,12 @@ struct Etape {
 struct Journal {
     QStringList fautes;
     bool saisie = false;      // the user changed a field's text
-    bool clicValeur = false;  // a button that sets the value ran
+    bool clicValeur = false;  // a button, a step key or a command of the "Édition" menu set the value
+    bool collage = false;     // the step was Ctrl+Shift+V
     bool clicTout = false;    // one of the all-bits buttons ran
     // The text an overflow left in the real field, as the user typed it.
     std::optional<QString> texteDeborde;
-    long debordements = 0, operationsInvalides = 0, boites = 0, quitter = 0;
+    long debordements = 0, operationsInvalides = 0, refusDeCollage = 0, boites = 0, quitter = 0;
 } journal;
 
 TFrm_Main& F() { return *Frm_Main; }
@@ -93,6 +98,15 @@ bool DebordeEnLisant(const QString& texte) {
     return false;
 }
 
+// The box text of a paste of the clipboard's text into the bytes as they are; empty when the
+// paste is accepted.
+QString RefusDuCollage() {
+    core::Etat copie = Donnee;
+    std::string message;
+    if (core::ColleOctets(copie, Utf8(QApplication::clipboard()->text()), message)) return {};
+    return plateforme::TexteDeLaBoiteErreur(Texte(message));
+}
+
 // The errors the program may raise, each where it may raise it.
 void VerifieErreur(const QString& message, const plateforme::TObject* Sender) {
     if (message == plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(core::EOverflow().what()))) {
@@ -108,6 +122,8 @@ void VerifieErreur(const QString& message, const plateforme::TObject* Sender) {
         if (!core::EstReel(Donnee) || !ReelSansTexte()) {
             journal.fautes << "opération invalide hors de l'affichage d'un réel sans texte";
         }
+    } else if (journal.collage && message == RefusDuCollage()) {
+        ++journal.refusDeCollage;
     } else {
         journal.fautes << "erreur inattendue: " + message;
     }
@@ -118,7 +134,7 @@ void EnregistreErreur(plateforme::TObject* Sender, std::exception_ptr E) {
         std::rethrow_exception(E);
     } catch (const core::EConvertError& erreur) {
         journal.fautes << QString("EConvertError échappée: ") + QString::fromUtf8(erreur.what());
-    } catch (const core::EMathError& erreur) {
+    } catch (const core::Exception& erreur) {
         VerifieErreur(plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(erreur.what())), Sender);
     } catch (const std::exception& erreur) {
         journal.fautes << QString("exception inattendue: ") + QString::fromUtf8(erreur.what());
@@ -235,7 +251,7 @@ bool Joue(const Etape& etape, QString& faute) {
     const int tailleAvant = core::Taille(Donnee);
     auto* focusAvant = dynamic_cast<TEdit*>(F().focusWidget());
     const bool enAttente = focusAvant && Saisi(*focusAvant);
-    journal.saisie = journal.clicValeur = journal.clicTout = false;
+    journal.saisie = journal.clicValeur = journal.clicTout = journal.collage = false;
     journal.fautes.clear();
 
     // Letters typed into the type list search its items; Qt adds a letter that follows the
@@ -346,6 +362,34 @@ Etape Colle(const QString& texte) {
                 QApplication::clipboard()->setText(texte);
                 QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V,
                                     QString(QChar(22)), Qt::ControlModifier);
+            }};
+}
+
+// Bytes in one of the shapes the paste reader takes, one to eleven of them.
+QString OctetsAuHasard() {
+    const bool tableau = Chance(0.3);
+    QStringList octets;
+    for (int i = Entre(1, 11); i > 0; --i) {
+        octets << QString("%1%2").arg(tableau ? "0x" : "").arg(Entre(0, 255), 2, 16, QChar('0'));
+    }
+    return tableau ? "{ " + octets.join(", ") + " }" : octets.join(Un(QStringList{" ", ":", ", ", ""}));
+}
+
+// Ctrl+Shift+V with what a "colle" left on the clipboard or with bytes: the bytes that a
+// paste made on a copy of them gives, or none changed when the paste is refused.
+Etape ColleDesOctets() {
+    const QString octets = Chance(0.5) ? OctetsAuHasard() : QString();
+    return {"Ctrl+Maj+V" + (octets.isEmpty() ? QString() : " «" + octets + "»"), [octets] {
+                if (!octets.isEmpty()) QApplication::clipboard()->setText(octets);
+                core::Etat attendu = Donnee;
+                std::string refus;
+                if (!core::ColleOctets(attendu, Utf8(QApplication::clipboard()->text()), refus)) attendu = Donnee;
+                journal.collage = true;
+                QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_V, QString(QChar(22)),
+                                    Qt::ControlModifier | Qt::ShiftModifier);
+                if (journal.clicValeur && Donnee.Valeur != attendu.Valeur) {
+                    journal.fautes << "Ctrl+Maj+V : d'autres octets que ceux du collage";
+                }
             }};
 }
 
@@ -537,6 +581,9 @@ QList<Etape> Action() {
             Cle(Qt::Key_A, Qt::ControlModifier, "\x01"),
             Cle(Qt::Key_X, Qt::ControlModifier, "\x18"),
             Cle(Qt::Key_V, Qt::ControlModifier, "\x16"),
+            ColleDesOctets(),
+            Cle(Qt::Key_Minus, Qt::ControlModifier, "-"),
+            Cle(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, "-"),
             Cle(Qt::Key_Home, Qt::ShiftModifier),
             Cle(Qt::Key_Left, Qt::ShiftModifier),
             Cle(Qt::Key_Backspace, Qt::ControlModifier),
@@ -555,6 +602,27 @@ QList<Etape> Action() {
         a << Clic(Un(boutons));
     }
     return a;
+}
+
+// Wraps a number field's key handler to learn that it took a key, a step of the value.
+void ObserveLesPas(TEdit* champ) {
+    const plateforme::TKeyEvent gestionnaire = champ->OnKeyDown;
+    champ->OnKeyDown = [gestionnaire](plateforme::TObject* Sender, int& Key, Qt::KeyboardModifiers Shift) {
+        gestionnaire(Sender, Key, Shift);
+        if (Key == 0) journal.clicValeur = true;
+    };
+}
+
+// Learns that a command of the "Édition" menu that sets the value ran: those with a key.
+void ObserveLesCommandes() {
+    for (QAction* menu : F().Cadre().BarreDeMenus().actions()) {
+        if (menu->text() != "É&dition") continue;
+        for (QAction* commande : menu->menu()->actions()) {
+            if (!commande->shortcut().isEmpty()) {
+                QObject::connect(commande, &QAction::triggered, [] { journal.clicValeur = true; });
+            }
+        }
+    }
 }
 
 // Wraps a button's handler to learn that it ran, and leaves it acting as before.
@@ -591,6 +659,8 @@ int main(int argc, char** argv) {
     // Quitter ends the program (its own tests show it); here it is counted and the storm goes on.
     f.Bt_Quitter->OnClick = [](plateforme::TObject*) { ++journal.quitter; };
     ModeliseLesGestionnaires(f, [](const QString& faute) { journal.fautes << faute; });
+    for (TEdit* champ : {f.Ed_NonSigne, f.Ed_Signe, f.Ed_Reel}) ObserveLesPas(champ);
+    ObserveLesCommandes();
     for (TEdit* champ : Champs()) {
         QObject::connect(champ, &QLineEdit::textEdited, [] { journal.saisie = true; });
     }
@@ -639,8 +709,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
-        "invalides, %ld boîtes, %ld Quitter\n",
+        "invalides, %ld collages refusés, %ld boîtes, %ld Quitter\n",
         static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
-        journal.operationsInvalides, journal.boites, journal.quitter);
+        journal.operationsInvalides, journal.refusDeCollage, journal.boites, journal.quitter);
     return 0;
 }

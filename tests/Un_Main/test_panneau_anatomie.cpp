@@ -145,11 +145,15 @@ private slots:
         QTest::addColumn<Actions>("menu");
         QTest::newRow("Alt+A puis Échap") << Actions{Alt(Qt::Key_A), Touche(Qt::Key_Escape)};
         QTest::newRow("Alt+I puis Échap") << Actions{Alt(Qt::Key_I), Touche(Qt::Key_Escape)};
+        QTest::newRow("Alt+D puis Échap") << Actions{Alt(Qt::Key_D), Touche(Qt::Key_Escape)};
         QTest::newRow("clic sur Affichage puis Échap")
             << Actions{[] {
                    QMenuBar& barre = Frm_Main->Cadre().BarreDeMenus();
-                   QTest::mouseClick(&barre, Qt::LeftButton, {},
-                                     barre.actionGeometry(barre.actions().first()).center());
+                   const QList<QAction*> menus = barre.actions();
+                   QAction* affichage = *std::find_if(menus.begin(), menus.end(), [](QAction* menu) {
+                       return menu->text() == QStringLiteral("&Affichage");
+                   });
+                   QTest::mouseClick(&barre, Qt::LeftButton, {}, barre.actionGeometry(affichage).center());
                },
                // The first Escape closes the menu and leaves its title highlighted, the second
                // leaves the menu bar.

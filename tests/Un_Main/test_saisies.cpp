@@ -10,10 +10,6 @@
 using namespace essai;
 
 namespace {
-// Bytes written through the hexadecimal field, highest address first, then Tab to box 01.
-Actions Hexa(const QString& chiffres) { return {Alt(Qt::Key_H), Tape(chiffres), Touche(Qt::Key_Tab)}; }
-
-
 const QString Douze = "entier";
 const QString Seize = "entier long";
 const QString Simple = "réel simple précision";

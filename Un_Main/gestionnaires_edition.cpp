@@ -1,0 +1,92 @@
+#include "Un_Main/gestionnaires_edition.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <functional>
+
+#include "Un_Main/affichage.h"
+#include "Un_Main/etat_fenetre.h"
+#include "Un_Main/fenetre.h"
+#include "plateforme/evenements.h"
+
+namespace {
+TEdit* ChampFocalise() {
+    for (int i = 0; i < Frm_Main->ComponentCount(); ++i) {
+        auto* champ = dynamic_cast<TEdit*>(Frm_Main->Components(i));
+        if (champ && champ->Focused()) return champ;
+    }
+    return nullptr;
+}
+
+// The window's handlers of leaving and of entering a field, called as the focus calls them;
+// the decimal fields have none, being read at every keystroke.
+void Quitte(TEdit& champ) {
+    TFrm_Main& f = *Frm_Main;
+    if (&champ == f.Ed_Reel) {
+        f.Ed_ReelExit(&champ);
+    } else if (&champ == f.Ed_Hexa) {
+        f.Ed_HexaExit(&champ);
+    } else if (core::NumeroBoiteBinaire(Utf8(champ.Name())) != 0) {
+        f.Ed_BinaireExit(&champ);
+    }
+}
+
+void Entre(TEdit& champ) {
+    TFrm_Main& f = *Frm_Main;
+    if (&champ == f.Ed_Reel) {
+        f.Ed_ReelEnter(&champ);
+    } else if (&champ == f.Ed_Hexa) {
+        f.Ed_HexaEnter(&champ);
+    }
+}
+
+// See gestionnaires_edition.h. An error on the way (an overflow in the pending edit, a value
+// without a real text) still enters the field again before it goes on to the error box.
+void Commande(const std::function<void(core::Etat&)>& change, bool litLaSaisie) {
+    TEdit* champ = ChampFocalise();
+    const auto entreANouveau = [champ] {
+        if (!champ) return;
+        Entre(*champ);
+        champ->SetSelStart(static_cast<int>(champ->Text().size()));
+    };
+    try {
+        if (champ && litLaSaisie) Quitte(*champ);
+        change(Donnee);
+        AfficheValeur();
+    } catch (...) {
+        entreANouveau();
+        throw;
+    }
+    entreANouveau();
+}
+}  // namespace
+
+void CopieComme(core::FormatCopie format) {
+    plateforme::evenements::Declenche(Frm_Main, [format] {
+        QGuiApplication::clipboard()->setText(Texte(core::Copie(Donnee, format, OrdreChoisi())));
+    });
+}
+
+void ColleDesOctets() {
+    plateforme::evenements::Declenche(Frm_Main, [] {
+        core::Etat colle = Donnee;
+        std::string message;
+        if (!core::ColleOctets(colle, Utf8(QGuiApplication::clipboard()->text()), message)) {
+            throw core::Exception(message);
+        }
+        Commande([&colle](core::Etat& e) { e = colle; }, false);
+    });
+}
+
+void ChangeLeSigne() {
+    plateforme::evenements::Declenche(Frm_Main, [] { Commande(core::ChangeSigne, true); });
+}
+
+// Up and Down, alone or from the keypad, step the value to its neighbours; every other key is
+// the field's own.
+void TFrm_Main::Ed_NombreKeyDown(TObject*, int& Key, Qt::KeyboardModifiers Shift) {
+    if ((Shift & ~Qt::KeypadModifier) != Qt::NoModifier || (Key != Qt::Key_Up && Key != Qt::Key_Down)) return;
+    const bool versLeHaut = Key == Qt::Key_Up;
+    Key = 0;
+    Commande(versLeHaut ? core::Suivant : core::Precedent, true);
+}
