@@ -1,7 +1,9 @@
 // Time of every reader, and of the status line that explains each reading, on texts of 1 KB,
-// 100 KB and 1 MB: each must grow linearly with the length. The texts are the ones a reader has to read to the end: blanks before a
-// number, digits at the very start of a long text of characters that do not belong (the
-// byte views keep the last digits), and a real number whose digits are almost all zeros.
+// 100 KB and 1 MB: each must grow linearly with the length. The texts are the ones a reader
+// has to read to the end: blanks before a number, digits at the very start of a long text of
+// characters that do not belong (the byte views keep the last digits), a real number whose
+// digits are almost all zeros, and for the paste reader bytes or digits that turn out too many
+// only at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -123,6 +125,28 @@ void BM_Citation(benchmark::State& state) {
     Mesure(state, texte, [](const std::string& t) { benchmark::DoNotOptimize(Citation(t)); });
 }
 
+// The paste reader on texts it reads to the end: pairs that turn out too many for the type,
+// blanks around a single byte, and a number whose digits turn out too many.
+std::string PairesTropNombreuses(std::size_t longueur) {
+    std::string t;
+    while (t.size() < longueur) t += "a5 ";
+    t.resize(longueur);
+    return t;
+}
+
+std::string BlancsAutourDUnOctet(std::size_t longueur) {
+    return std::string(longueur / 2 - 1, ' ') + "7f" + std::string(longueur - longueur / 2 - 1, '\t');
+}
+
+std::string NombreTropLong(std::size_t longueur) { return "0x" + std::string(longueur - 2, '0'); }
+
+void BM_ColleOctets(benchmark::State& state, std::string (*texte)(std::size_t)) {
+    Etat e = EtatDuType(ReelEtendu);
+    std::string message;
+    Mesure(state, texte(static_cast<std::size_t>(state.range(0))),
+           [&](const std::string& t) { benchmark::DoNotOptimize(ColleOctets(e, t, message)); });
+}
+
 void Longueurs(benchmark::internal::Benchmark* b) {
     b->Arg(1 << 10)->Arg(100 << 10)->Arg(1 << 20)->Complexity(benchmark::oN);
 }
@@ -148,5 +172,8 @@ BENCHMARK(BM_ExpliqueHexa)->Apply(Longueurs);
 BENCHMARK(BM_ExpliqueBinaire)->Apply(Longueurs);
 BENCHMARK(BM_ExpliqueReel)->Apply(Longueurs);
 BENCHMARK(BM_Citation)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_ColleOctets, paires_trop_nombreuses, PairesTropNombreuses)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_ColleOctets, blancs_autour_d_un_octet, BlancsAutourDUnOctet)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_ColleOctets, nombre_trop_long, NombreTropLong)->Apply(Longueurs);
 
 BENCHMARK_MAIN();

@@ -91,3 +91,28 @@ for i, (nom, (type_, numero, octets, texte)) in enumerate(EXPLICATIONS.items()):
     entete = bytes([(type_ - 1) | (8 if i % 2 else 0) | (16 if i % 3 else 0), numero])
     contenu = texte.encode("latin-1") if nom == "hors_utf8" else texte.encode()
     ecrit("fuzz_explication", nom, entete + hexa(octets) + contenu)
+
+# type code (1..7), Intel order, bytes 1.., text pasted: the paste reader's accepted shapes and
+# refusals, and values whose copies hold every kind of literal
+COLLAGES = {
+    "espaces": (3, False, "00 00 C0 3F", "00 00 c0 3f"), "deux_points": (3, True, "", "00:00:C0:3F"),
+    "colles": (3, False, "", "0000c03f"), "par_deux_octets": (3, False, "", "0000 c03f"),
+    "prefixes_0x": (3, True, "", "0x00 0x00 0xc0 0x3f"), "echappements": (3, False, "", "\\x00\\x00\\xc0\\x3f"),
+    "tableau_c": (3, False, "", "{ 0x00, 0x00, 0xC0, 0x3F, }"), "bytes_python": (3, False, "", "b'\\x00\\x00\\xc0\\x3f'"),
+    "fromhex": (3, False, "", "bytes.fromhex('0000c03f')"),
+    "struct_unpack": (4, False, "00 00 C0 3F", "struct.unpack('<f', bytes.fromhex('0000c03f'))[0]"),
+    "nombre": (3, False, "", "0x3FC00000"), "nombre_suffixe": (3, False, "", "0x3FC00000ull"),
+    "nombre_impair": (2, True, "", "0x123"), "moins_d_octets": (6, False, "", "c0 3f"),
+    "dix_octets": (7, False, "", "00 00 00 00 00 00 00 80 ff 3f"), "vide": (1, False, "", ""),
+    "blanc": (1, False, "", " \t\r\n"), "impair": (3, False, "", "000 0c03f"), "points_virgules": (3, False, "", "00;00"),
+    "hexa_flottant": (4, False, "", "0x1.8p+0"), "echappement_imprimable": (3, False, "", "b'\\x00A'"),
+    "trop_d_octets": (1, False, "", "00 01"), "nombre_trop_long": (1, False, "", "0x123"),
+    "nul": (3, False, "", "00\x0000"), "emoji": (3, False, "", "00 \U0001F600 00"),
+    "droite_a_gauche": (3, False, "", "\u200f00 00"),
+    "simple_nan": (4, True, "01 00 80 7F", ""), "double_moins_infini": (6, False, "00 00 00 00 00 00 F0 FF", ""),
+    "reel6_zero_signe": (5, False, "00 00 00 00 00 80", ""),
+    "etendu_pseudo_infini": (7, True, "00 00 00 00 00 00 00 00 FF 7F", ""),
+    "etendu_non_normal": (7, False, "00 00 00 00 00 00 00 40 FF 3F", ""),
+}
+for nom, (type_, intel, octets, texte) in COLLAGES.items():
+    ecrit("fuzz_collage", nom, bytes([(type_ - 1) | (8 if intel else 0)]) + hexa(octets) + texte.encode())
