@@ -18,8 +18,8 @@ TEdit* ChampFocalise() {
     return nullptr;
 }
 
-// The window's handlers of leaving and of entering a field, called as the focus calls them;
-// the decimal fields have none, being read at every keystroke.
+// The window's handlers of leaving and of entering a field, called directly as the Enter key's
+// handlers call them; the decimal fields have none, being read at every keystroke.
 void Quitte(TEdit& champ) {
     TFrm_Main& f = *Frm_Main;
     if (&champ == f.Ed_Reel) {
