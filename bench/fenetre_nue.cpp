@@ -56,6 +56,14 @@ QWidget* Construit(QWidget& parent, const plan::Controle& plan) {
 // The menus as Octets has them at start: their entries, checkable ones and function keys, with
 // nothing connected.
 void AjouteMenus(QMenuBar& barre) {
+    QMenu* edition = barre.addMenu(QStringLiteral("É&dition"));
+    QMenu* copie = edition->addMenu(QStringLiteral("&Copier comme"));
+    for (const char* format : {"&Octets en mémoire", "&Tableau C", "&Littéral C", "&Python", "Toutes les &vues"}) {
+        copie->addAction(QString::fromUtf8(format));
+    }
+    edition->addAction(QStringLiteral("C&oller des octets"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+    edition->addAction(QStringLiteral("Changer le &signe"))
+        ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+-")), QKeySequence(QStringLiteral("Ctrl+Num+-"))});
     QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
     for (const auto& [texte, touche] : {std::pair{"&Anatomie du nombre", Qt::Key_F2},
                                         std::pair{"Toutes les &lectures", Qt::Key_F3}}) {
