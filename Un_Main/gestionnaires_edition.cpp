@@ -69,24 +69,36 @@ void CopieComme(core::FormatCopie format) {
 
 void ColleDesOctets() {
     plateforme::evenements::Declenche(Frm_Main, [] {
+        const std::string texte = Utf8(QGuiApplication::clipboard()->text());
+        Explique(core::ExpliqueCollage(Donnee, texte));
         core::Etat colle = Donnee;
         std::string message;
-        if (!core::ColleOctets(colle, Utf8(QGuiApplication::clipboard()->text()), message)) {
-            throw core::Exception(message);
-        }
+        if (!core::ColleOctets(colle, texte, message)) throw core::Exception(message);
         Commande([&colle](core::Etat& e) { e = colle; }, false);
     });
 }
 
 void ChangeLeSigne() {
-    plateforme::evenements::Declenche(Frm_Main, [] { Commande(core::ChangeSigne, true); });
+    plateforme::evenements::Declenche(Frm_Main, [] {
+        Commande(
+            [](core::Etat& e) {
+                Explique(core::ExpliqueSigne(e));
+                core::ChangeSigne(e);
+            },
+            true);
+    });
 }
 
 // Up and Down, alone or from the keypad, step the value to its neighbours; every other key is
 // the field's own.
 void TFrm_Main::Ed_NombreKeyDown(TObject*, int& Key, Qt::KeyboardModifiers Shift) {
     if ((Shift & ~Qt::KeypadModifier) != Qt::NoModifier || (Key != Qt::Key_Up && Key != Qt::Key_Down)) return;
-    const bool versLeHaut = Key == Qt::Key_Up;
+    const bool suivant = Key == Qt::Key_Up;
     Key = 0;
-    Commande(versLeHaut ? core::Suivant : core::Precedent, true);
+    Commande(
+        [suivant](core::Etat& e) {
+            Explique(core::ExpliquePas(e, suivant));
+            suivant ? core::Suivant(e) : core::Precedent(e);
+        },
+        true);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the "Édition" menu and the step keys do: the value copied to the clipboard in one of the
 // core's forms, bytes pasted from the clipboard, the sign changed; Up and Down in the decimal
-// and real fields step to the next value and the previous one (TFrm_Main::Ed_NombreKeyDown). Errors go to the error box like any
+// and real fields step to the next value and the previous one (TFrm_Main::Ed_NombreKeyDown).
+// The status line tells each change of the value, or a paste refused. Errors go to the error box like any
 // handler's; a paste that the core refuses shows its message and changes nothing, not even what
 // is being typed in a field.
 //

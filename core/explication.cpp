@@ -1,10 +1,12 @@
 // The status line after a text read: the four readers of the window's fields, each explained by
-// what it took from the text and what it kept.
+// what it took from the text and what it kept, and bytes pasted.
 #include "core/explication.h"
 
 #include "core/anatomie.h"
 #include "core/chiffres.h"
 #include "core/citation.h"
+#include "core/collage.h"
+#include "core/copie.h"
 #include "core/etendu.h"
 #include "core/explication_clauses.h"
 #include "core/hexa_binaire.h"
@@ -129,6 +131,17 @@ std::string ExpliqueBinaire(const Etat& avant, OrdreOctets ordre, int boite, std
     return Citation(texte) + " lu dans l'octet " + std::to_string(octet) + " : " +
            BinaireOctet(apres.Valeur[static_cast<std::size_t>(octet - 1)]) + Ecarts(texte, EstChiffreBinaire, 8) +
            SansTexteReel(apres);
+}
+
+std::string ExpliqueCollage(const Etat& avant, std::string_view texte) {
+    const int n = Taille(avant);
+    if (n == 0) return {};
+    Etat apres = avant;
+    std::string refus;
+    if (!ColleOctets(apres, texte, refus)) return Citation(texte) + " refusé : valeur inchangée";
+    const std::string octets = n == 1 ? "l'octet 1" : "les octets 1 à " + std::to_string(n);
+    return Citation(texte) + " collé dans " + octets + " : " +
+           Copie(apres, FormatCopie::OctetsEnMemoire, OrdreOctets::Intel) + SansTexteReel(apres);
 }
 
 }  // namespace core

@@ -50,5 +50,12 @@ std::string ExpliqueOrdre(OrdreOctets);
 std::string ExpliquePas(const Etat& avant, bool suivant);
 // One bit of the value flipped, numbered as BasculeBit numbers it: "Bit 63 (signe) mis à 1".
 std::string ExpliqueBascule(const Etat& avant, int bit);
+// The sign changed, as ChangeSigne changes it: "Changer le signe : 5 devient -5 (complément à
+// deux modulo 256)", "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)".
+std::string ExpliqueSigne(const Etat& avant);
+// Bytes pasted, as ColleOctets reads them: "« 00 00 c0 3f » collé dans les octets 1 à 4 :
+// 00 00 C0 3F" (bytes 1..n in memory order); a text it refuses, "« 00;00 » refusé : valeur
+// inchangée", the error box saying why.
+std::string ExpliqueCollage(const Etat& avant, std::string_view texte);
 
 }  // namespace core

@@ -1,5 +1,5 @@
 // The status line after an action that reads no text: a button that sets the value whole, a type
-// chosen, a byte order, a step to a neighbour, a bit flipped.
+// chosen, a byte order, a step to a neighbour, a bit flipped, the sign changed.
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -109,6 +109,18 @@ std::string ExpliqueType(const Etat& apres) {
 std::string ExpliqueOrdre(OrdreOctets ordre) {
     return ordre == OrdreOctets::Intel ? "Ordre Intel : octet de plus petite adresse en tête"
                                        : "Ordre Motorola : octet de plus grande adresse en tête";
+}
+
+std::string ExpliqueSigne(const Etat& avant) {
+    Etat apres = avant;
+    ChangeSigne(apres);
+    if (EstEntier(avant)) {
+        return "Changer le signe : " + DecimalSigne(avant) + " devient " + DecimalSigne(apres) +
+               " (complément à deux modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) + ")";
+    }
+    if (!EstReel(avant)) return {};
+    return "Changer le signe : " + TexteDuPas(avant) + " devient " + TexteDuPas(apres) + " (bit de signe mis à " +
+           (BitDeSigne(apres) ? "1" : "0") + ")" + SansTexteReel(apres);
 }
 
 std::string ExpliquePas(const Etat& avant, bool suivant) {

@@ -105,6 +105,10 @@ void Lectures(const Etat& avant, OrdreOctets ordre, int boite, std::string_view 
     fuzz::Exige(hexa.starts_with(citation) && FinitPar(hexa, HexaSaisie(apres)),
                 "la ligne de l'hexadécimal cite le texte et dit les octets lus");
 
+    const std::string collage = ExpliqueCollage(avant, texte);
+    Verifie(collage);
+    fuzz::Exige(collage.starts_with(citation), "la ligne d'un collage cite le texte");
+
     const std::string binaire = ExpliqueBinaire(avant, ordre, boite, texte);
     Verifie(binaire);
     apres = avant;
@@ -120,6 +124,7 @@ void SansTexte(const Etat& avant, OrdreOctets ordre, int bit) {
     Verifie(ExpliqueOrdre(ordre));
     Verifie(ExpliquePas(avant, true));
     Verifie(ExpliquePas(avant, false));
+    Verifie(ExpliqueSigne(avant));
     const std::string bascule = ExpliqueBascule(avant, bit);
     Verifie(bascule);
     fuzz::Exige(bascule.empty() == (bit >= 8 * Taille(avant)), "chaque bit du type a sa ligne");

@@ -1,6 +1,7 @@
 // The status line under the window: after each user action, the line that says what was read or
 // done, as a screen reader gets it too; the window keeps its client area and its width.
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -98,6 +99,20 @@ private slots:
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("0,1"), tab, Touche(Qt::Key_F2), Suivant()}
             << "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"
             << Vues{{"Ed_Hexa", "3F B9 99 99 99 99 99 9B"}};
+        QTest::newRow("Haut dans le non signé")
+            << Actions{Alt(Qt::Key_N), Tape("255"), Touche(Qt::Key_Up)} << "Suivant : 255 + 1 = 0 modulo 256"
+            << Vues{{"Ed_NonSigne", "0"}};
+        // The pending edit is read first, and its line gives way to the change of sign.
+        QTest::newRow("Ctrl+− avec un réel en cours")
+            << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("1,5"), Touche(Qt::Key_Minus, Qt::ControlModifier)}
+            << "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)" << Vues{{"Ed_Reel", "-1,5"}};
+        QTest::newRow("octets collés par Ctrl+Maj+V")
+            << Actions{Choisit(Long), [] {
+                           QApplication::clipboard()->setText("0x3FC00000");
+                           QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                                           Qt::ControlModifier | Qt::ShiftModifier);
+                       }}
+            << "« 0x3FC00000 » collé dans les octets 1 à 4 : 00 00 C0 3F" << Vues{{"Ed_Hexa", "3F C0 00 00"}};
         QTest::newRow("un mégaoctet collé dans l'hexa")
             << Actions{Alt(Qt::Key_H), Colle("123" + QString(1048570, '0') + "789"), tab}
             << "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête"

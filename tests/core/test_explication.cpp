@@ -43,6 +43,12 @@ Action Pas(bool suivant) {
 Action Bascule(int bit) {
     return [bit](const Etat& e) { return ExpliqueBascule(e, bit); };
 }
+Action Signe() {
+    return [](const Etat& e) { return ExpliqueSigne(e); };
+}
+Action Colle(std::string texte) {
+    return [texte](const Etat& e) { return ExpliqueCollage(e, texte); };
+}
 
 constexpr auto Intel = OrdreOctets::Intel;
 
@@ -149,6 +155,13 @@ const Cas OctetsEnTexte[] = {
     {"binaire_sans_chiffre", EntierCourt, "FF", Binaire(1, "2"),
      "« 2 » lu dans l'octet 1 : 0000 0000 (aucun chiffre) ; « 2 » ignoré"},
     {"binaire_boite_cachee_rien", EntierCourt, "00", Binaire(2, "1"), ""},
+    {"collage", EntierLong, "00 00 00 00", Colle("{ 0x00, 0xC0, 0x3F }"),
+     "« { 0x00, 0xC0, 0x3F } » collé dans les octets 1 à 4 : 00 C0 3F 00"},
+    {"collage_d_un_octet", EntierCourt, "00", Colle("7f"), "« 7f » collé dans l'octet 1 : 7F"},
+    {"collage_nan_signalant", ReelSimple, "00 00 00 00", Colle("01 00 80 7f"),
+     "« 01 00 80 7f » collé dans les octets 1 à 4 : 01 00 80 7F ; NaN signalant : pas de texte réel"},
+    {"collage_refuse", EntierLong, "00 00 00 00", Colle("00;00"), "« 00;00 » refusé : valeur inchangée"},
+    {"collage_hors_des_types_rien", 0, "00", Colle("00"), ""},
 };
 INSTANTIATE_TEST_SUITE_P(OctetsEnTexte, Explication, testing::ValuesIn(OctetsEnTexte), octets_test::NomDeLaLigne);
 
@@ -194,6 +207,17 @@ const Cas SansTexte[] = {
     {"bit_entier_efface", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Bascule(63),
      "Bit 63 (bit entier) mis à 0 ; non normalisé : pas de texte réel"},
     {"bit_hors_du_type_rien", EntierCourt, "00", Bascule(8), ""},
+    {"signe_entier_court", EntierCourt, "05", Signe(), "Changer le signe : 5 devient -5 (complément à deux modulo 256)"},
+    {"signe_plus_petit_entier", Entier, "00 80", Signe(),
+     "Changer le signe : -32768 devient -32768 (complément à deux modulo 65536)"},
+    {"signe_simple", ReelSimple, "00 00 C0 3F", Signe(), "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)"},
+    {"signe_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Signe(),
+     "Changer le signe : moins l'infini devient l'infini (bit de signe mis à 0)"},
+    {"signe_zero_reel6", Reel, "00 00 00 00 00 00", Signe(), "Changer le signe : 0 devient 0 (bit de signe mis à 1)"},
+    {"signe_nan_signalant", ReelSimple, "01 00 80 7F", Signe(),
+     "Changer le signe : (NaN signalant) devient (NaN signalant) (bit de signe mis à 1) ; NaN signalant : pas de "
+     "texte réel"},
+    {"signe_hors_des_types_rien", 0, "05", Signe(), ""},
 };
 INSTANTIATE_TEST_SUITE_P(SansTexte, Explication, testing::ValuesIn(SansTexte), octets_test::NomDeLaLigne);
 
