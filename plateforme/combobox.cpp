@@ -3,12 +3,14 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "plateforme/combobox_accessible.h"
 #include "plateforme/evenements.h"
 
 namespace plateforme {
 
 TComboBox::TComboBox(TWinControl& Parent, const QString& Name)
     : QComboBox(&Parent.Widget()), TWinControl(*this, Parent, Name) {
+    QAccessible::installFactory(FabriqueAccessibleListe);
     // Qt gives a list the focus on a wheel turn over it before the turn reaches it, so the
     // field that had the focus would be left (and read) by a gesture meant for scrolling.
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
-// The drop-down list's OnChange, the radio buttons' OnClick, check and tab stop.
+// The drop-down list's OnChange and what a screen reader hears of it, the radio buttons'
+// OnClick, check and tab stop.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QtTest/qtestspontaneevent.h>
 #include <memory>
 
@@ -114,6 +116,37 @@ private slots:
         Molette(*f->CB_Liste, 1);
         QCOMPARE(f->CB_Liste->ItemIndex(), 2);
         QCOMPARE(f->journal, QStringList{"CB_Liste.OnChange 2"});
+    }
+
+    // A screen reader hears the name the list was given, and its current item as its value;
+    // without a name, its item names it, as Qt has it on Linux.
+    void accessible_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("entendu");
+        QTest::newRow("nommée") << "Choix" << "Choix";
+        QTest::newRow("sans nom") << "" << "deux";
+    }
+    void accessible() {
+        QFETCH(QString, nom);
+        QFETCH(QString, entendu);
+        f->CB_Liste->setAccessibleName(nom);
+        f->CB_Liste->SetItemIndex(2);
+        f->PlaceLeFocus(*f->CB_Liste);
+        QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(f->CB_Liste);
+        QVERIFY(liste);
+        QCOMPARE(liste->role(), QAccessible::ComboBox);
+        QCOMPARE(liste->text(QAccessible::Name), entendu);
+        QCOMPARE(liste->text(QAccessible::Value), "deux");
+        QCOMPARE(liste->childCount(), 1);
+        QCOMPARE(liste->child(0)->object(), f->CB_Liste->view());
+        QCOMPARE(liste->indexOfChild(liste->child(0)), 0);
+        QVERIFY(!liste->state().expanded);
+        liste->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(f->CB_Liste->view()->isVisible());
+        QVERIFY(liste->state().expanded);
+        liste->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!f->CB_Liste->view()->isVisible());
+        QCOMPARE(f->journal, QStringList());
     }
 
     void radios_data() {
