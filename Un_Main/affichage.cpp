@@ -6,6 +6,7 @@
 #include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
+#include "Un_Main/noms_accessibles.h"
 
 namespace {
 const QString Inactif = QStringLiteral(" - - - ");
@@ -85,6 +86,9 @@ void ModeEntier() {
     Active({f.Ed_NonSigne, f.Bt_NS_Mini, f.Bt_NS_Maxi, f.Ed_Signe, f.Bt_S_Mini, f.Bt_S_Maxi}, true);
     EcritReel(Inactif);
     Active({f.Ed_Reel, f.Bt_R_Mini, f.Bt_R_Maxi}, false);
+    DecritSansObjet(*f.Ed_NonSigne, false);
+    DecritSansObjet(*f.Ed_Signe, false);
+    DecritSansObjet(*f.Ed_Reel, true);
 }
 
 void ModeReel() {
@@ -94,6 +98,9 @@ void ModeReel() {
     EcritDecimal(*f.Ed_Signe, Inactif);
     Active({f.Ed_Signe, f.Bt_S_Mini, f.Bt_S_Maxi}, false);
     Active({f.Ed_Reel, f.Bt_R_Mini, f.Bt_R_Maxi}, true);
+    DecritSansObjet(*f.Ed_NonSigne, true);
+    DecritSansObjet(*f.Ed_Signe, true);
+    DecritSansObjet(*f.Ed_Reel, false);
 }
 
 bool RafraichissementEnCours() { return profondeur > 0; }
@@ -125,6 +132,7 @@ void AfficheValeur() {
     const core::OrdreOctets ordre = OrdreChoisi();
     const int n = core::Taille(Donnee);
     f.Ed_Hexa->SetText(Texte(core::HexaAffichage(Donnee, ordre)));
+    NommeHexaAffiche(*f.Ed_Hexa, ordre);
     // With two bytes or more the field ends every refresh with the caret at the start and
     // nothing selected, even when its text stays the same: Alt+Z or Alt+U in the focused field
     // (or Enter, before the edit form goes back) leave it so. A single byte is written only when
@@ -135,6 +143,7 @@ void AfficheValeur() {
         if (k <= n) {
             const std::uint8_t b = Donnee.Valeur[core::IndexOctet(Donnee, ordre, k) - 1];
             boite.SetText(Texte(core::BinaireOctet(b)));
+            NommeBoite(boite, Donnee, ordre, k);
             boite.SetVisible(true);
         } else {
             // The boxes shown are always the first ones: past the type's bytes, the first box
@@ -147,4 +156,10 @@ void AfficheValeur() {
     f.Cadre().Actualise();
 
     if (sansTexteReel) std::rethrow_exception(sansTexteReel);
+}
+
+void AfficheHexaSaisie() {
+    TEdit& hexa = *Frm_Main->Ed_Hexa;
+    hexa.SetText(Texte(core::HexaSaisie(Donnee)));
+    NommeHexaSaisi(hexa);
 }

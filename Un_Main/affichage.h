@@ -19,6 +19,10 @@ void AfficheValeur();
 // Handlers show it before they change the value, so that it stands when an error stops them.
 void Explique(const std::string& ligne);
 
+// The hexadecimal field in its edit form, highest byte first whatever the byte order, which
+// the field holds while the user edits it.
+void AfficheHexaSaisie();
+
 // True while a refresh writes the views: a change of a field's text then is not the user's.
 bool RafraichissementEnCours();
 

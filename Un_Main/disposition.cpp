@@ -67,6 +67,8 @@ plateforme::TControl* Construit(TFrm_Main& f, const plan::Controle& plan) {
     }
     controle->SetBounds(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     if (plan.largeurDuTexte) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
+    controle->Widget().setToolTip(Texte(plan.bulle));
+    if (!plan.nomAccessible.empty()) controle->Widget().setAccessibleName(Texte(plan.nomAccessible));
     return controle;
 }
 
@@ -147,12 +149,17 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     // Checked before any handler is bound, so nothing runs.
     Rb_Motorola->SetChecked(true);
 
-    Lb_Type->SetFocusControl(CB_Type);
-    Lb_NonSigne->SetFocusControl(Ed_NonSigne);
-    Lb_Signe->SetFocusControl(Ed_Signe);
-    Lb_Reel->SetFocusControl(Ed_Reel);
-    Lb_HExa->SetFocusControl(Ed_Hexa);
-    Lb_Binaire->SetFocusControl(Ed_Binaire01);
+    // A caption tells what its field does, under the mouse as well.
+    const auto legende = [](TLabel* etiquette, plateforme::TWinControl* champ) {
+        etiquette->SetFocusControl(champ);
+        etiquette->setToolTip(champ->Widget().toolTip());
+    };
+    legende(Lb_Type, CB_Type);
+    legende(Lb_NonSigne, Ed_NonSigne);
+    legende(Lb_Signe, Ed_Signe);
+    legende(Lb_Reel, Ed_Reel);
+    legende(Lb_HExa, Ed_Hexa);
+    legende(Lb_Binaire, Ed_Binaire01);
 
     SetTabOrder({CB_Type, Ed_NonSigne, Bt_NS_Mini, Bt_NS_Maxi, Ed_Signe, Bt_S_Mini, Bt_S_Maxi,
                  Ed_Reel, Bt_R_Mini, Bt_R_Maxi, Ed_Hexa, Ed_Binaire01, Ed_Binaire02,

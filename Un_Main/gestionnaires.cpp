@@ -117,7 +117,7 @@ void TFrm_Main::Ed_ReelKeyPress(TObject* Sender, char16_t& Key) {
 }
 
 // The field is edited highest byte first whatever the byte order, as its reader takes it.
-void TFrm_Main::Ed_HexaEnter(TObject*) { Ed_Hexa->SetText(Texte(core::HexaSaisie(Donnee))); }
+void TFrm_Main::Ed_HexaEnter(TObject*) { AfficheHexaSaisie(); }
 
 void TFrm_Main::Ed_HexaExit(TObject*) {
     const std::string texte = Utf8(Ed_Hexa->Text());
@@ -133,7 +133,7 @@ void TFrm_Main::Ed_HexaKeyPress(TObject* Sender, char16_t& Key) {
     // when the refresh reports a value without a real text.
     const int caret = Ed_Hexa->SelStart();
     const auto formeDeSaisie = [&] {
-        Ed_Hexa->SetText(Texte(core::HexaSaisie(Donnee)));
+        AfficheHexaSaisie();
         Ed_Hexa->SetSelStart(caret);
     };
     try {

@@ -58,6 +58,7 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     exacte_->setAccessibleName(QStringLiteral("Valeur exacte"));
     exacte_->setToolTip(QStringLiteral("Tous les chiffres de la valeur que les bits représentent ; double clic ou Ctrl+A pour tout sélectionner, Ctrl+C pour copier"));
     titreExacte_->setBuddy(exacte_);
+    titreExacte_->setToolTip(exacte_->toolTip());
 
     precedent_->setAccessibleName(QStringLiteral("Précédent"));
     precedent_->setToolTip(QStringLiteral("La valeur représentable juste en dessous, vers moins l'infini"));
@@ -85,6 +86,8 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     colonne->addWidget(exacte_);
     formulaire_->addRow(QStringLiteral("Hexadécimal flottant :"), hexaFlottant_);
     formulaire_->addRow(QStringLiteral("Ulp :"), ulp_);
+    // A caption tells what its field shows, under the mouse as well.
+    for (QLineEdit* champ : {hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
     colonne->addLayout(formulaire_);
     auto* pas = new QHBoxLayout;
     pas->addWidget(precedent_);

@@ -33,9 +33,12 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     table_->setObjectName(QStringLiteral("Tv_Lectures"));
-    table_->setAccessibleName(QStringLiteral("Toutes les lectures"));
+    // Not the panel's name, which the menu item that opens it also bears.
+    table_->setAccessibleName(QStringLiteral("Tableau des lectures"));
     table_->setAccessibleDescription(
         QStringLiteral("Les octets de la valeur lus sous chaque type, dans les deux ordres des octets"));
+    table_->setToolTip(QStringLiteral(
+        "Les octets de la valeur lus sous chaque type ; double-clic ou Entrée sur une ligne : la fenêtre passe à ce type"));
     table_->setModel(modele_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -47,7 +47,7 @@ private slots:
     void init() { QVERIFY(RemetAuDepart()); }
 
     // Every control of the plan, built in the plan's order, of its kind, in its parent, at its
-    // place, showing its start-up text, usable and visible as the start leaves it.
+    // place, showing its start-up text, usable and visible as the start leaves it, with a tooltip.
     void disposition_data() {
         QTest::addColumn<int>("rang");
         int rang = 0;
@@ -77,6 +77,8 @@ private slots:
         QCOMPARE(Vue(nom), QString::fromUtf8(ligne.texte));
         QCOMPARE(controle.isEnabled(), ligne.actif);
         QCOMPARE(controle.isVisible(), ligne.visible);
+        // What it does, under the mouse and for a screen reader.
+        QVERIFY(!controle.toolTip().isEmpty());
         if (ligne.sorte == plan::Sorte::EtiquetteDeChamp) {
             QCOMPARE(static_cast<QLabel&>(controle).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         }

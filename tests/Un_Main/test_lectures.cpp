@@ -259,7 +259,7 @@ private slots:
         panneau_->Montre(EtatDe(octets, core::ReelDouble));
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
         QVERIFY(table && table->tableInterface());
-        QCOMPARE(table->text(QAccessible::Name), "Toutes les lectures");
+        QCOMPARE(table->text(QAccessible::Name), "Tableau des lectures");
         const QStringList colonnes{"Type", "Taille", "Intel", "Motorola"};
         for (int colonne = 0; colonne < 4; ++colonne) {
             QAccessibleInterface* cellule = table->tableInterface()->cellAt(ligne, colonne);

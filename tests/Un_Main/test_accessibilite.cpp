@@ -1,0 +1,209 @@
+// What a screen reader finds in the window, walked through Qt's accessibility tree as it would:
+// every control it can reach has a name no other has and says what it does, with the panels
+// open or not; the byte views' names follow the type and the byte order; a field without a
+// value for the type says so.
+#include <QAccessible>
+#include <QtTest>
+
+#include "Un_Main/cadre.h"
+#include "Un_Main/etat_fenetre.h"
+#include "Un_Main/panneau_anatomie.h"
+#include "Un_Main/panneau_lectures.h"
+#include "essai_octets.h"
+#include "tests/plateforme/principal_test.h"
+
+using namespace essai;
+
+namespace {
+
+struct Element {
+    QString nom;
+    QString description;
+    QAccessible::Role role;
+    QAccessible::State etat;
+    bool widget;
+};
+
+// A table's cells and headers are known by their row and column: a row's cells all read the
+// row (so its four cells share a name), and headers are titles, not controls.
+bool DansUneTable(QAccessible::Role role) {
+    return role == QAccessible::Cell || role == QAccessible::ColumnHeader || role == QAccessible::RowHeader;
+}
+
+void Parcourt(QAccessibleInterface* interface, QList<Element>& elements) {
+    if (!interface || !interface->isValid()) return;
+    elements.append({interface->text(QAccessible::Name), interface->text(QAccessible::Description),
+                     interface->role(), interface->state(), interface->object() && interface->object()->isWidgetType()});
+    for (int i = 0; i < interface->childCount(); ++i) Parcourt(interface->child(i), elements);
+}
+
+// Every fault a screen reader user would meet, one a line.
+QStringList Fautes(const QList<Element>& elements) {
+    QStringList fautes;
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const Element& e = elements[i];
+        if (!e.etat.focusable || e.etat.invisible || DansUneTable(e.role)) continue;
+        const QString quoi = QStringLiteral("«%1» (rôle %2)").arg(e.nom).arg(int(e.role));
+        if (e.nom.isEmpty()) fautes << quoi + " sans nom";
+        if (e.widget && e.description.isEmpty()) fautes << quoi + " sans description";
+        for (qsizetype j = 0; j < elements.size(); ++j) {
+            if (j != i && !DansUneTable(elements[j].role) && elements[j].nom == e.nom && !e.nom.isEmpty()) {
+                fautes << quoi + QStringLiteral(" porte le nom d'un autre (rôle %1)").arg(int(elements[j].role));
+            }
+        }
+    }
+    return fautes;
+}
+
+// The panels opened by their keys, if they are not open yet.
+Action OuvreLesPanneaux() {
+    return [] {
+        const CadreFenetre& cadre = Frm_Main->Cadre();
+        if (!cadre.Anatomie() || !cadre.Anatomie()->isVisible()) Joue({Touche(Qt::Key_F2)});
+        if (!cadre.Lectures() || !cadre.Lectures()->isVisible()) Joue({Touche(Qt::Key_F3)});
+    };
+}
+
+QString NomAccessible(const QString& controle) {
+    return QAccessible::queryAccessibleInterface(Frm_Main->findChild<QWidget*>(controle))->text(QAccessible::Name);
+}
+
+QString DescriptionAccessible(const QString& controle) {
+    return QAccessible::queryAccessibleInterface(Frm_Main->findChild<QWidget*>(controle))
+        ->text(QAccessible::Description);
+}
+
+}  // namespace
+
+class TestAccessibilite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(DemarreLaFenetre()); }
+    void init() { QVERIFY(RemetAuDepart()); }
+
+    void parcours_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::newRow("au départ, panneaux fermés") << Actions{};
+        QTest::newRow("réel étendu, Intel, deux panneaux ouverts")
+            << Actions{Choisit("réel étendu"), Clic("Rb_Intel"), OuvreLesPanneaux()};
+        QTest::newRow("entier long, hexadécimal en saisie, deux panneaux ouverts")
+            << Actions{OuvreLesPanneaux(), Choisit("entier long"), Alt(Qt::Key_H)};
+    }
+    void parcours() {
+        QFETCH(Actions, actions);
+        Joue(actions);
+        QList<Element> elements;
+        Parcourt(QAccessible::queryAccessibleInterface(Frm_Main->window()), elements);
+        // The walk reaches the window's controls and, when open, the panels' ones.
+        QVERIFY(elements.size() > 35);
+        const QStringList fautes = Fautes(elements);
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+    }
+
+    // Box k shows the byte at offset i from the lowest address, whose bits weigh 8i + 7 down
+    // to 8i: box 1 is the lowest byte under Intel, the highest under Motorola.
+    void nomsDesVuesDesOctets_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<QStringList>("boites");
+        QTest::addColumn<QString>("hexa");
+        const QString intel = "Hexadécimal, octets dans l'ordre Intel";
+        const QString motorola = "Hexadécimal, octets dans l'ordre Motorola";
+        QTest::newRow("entier court, Motorola")
+            << Actions{} << QStringList{"Octet 1 sur 1, adresse +0, bits 7 à 0"} << motorola;
+        QTest::newRow("entier, Intel") << Actions{Choisit("entier"), Clic("Rb_Intel")}
+                                       << QStringList{"Octet 1 sur 2, adresse +0, bits 7 à 0",
+                                                      "Octet 2 sur 2, adresse +1, bits 15 à 8"}
+                                       << intel;
+        QTest::newRow("entier, Motorola") << Actions{Choisit("entier")}
+                                          << QStringList{"Octet 1 sur 2, adresse +1, bits 15 à 8",
+                                                         "Octet 2 sur 2, adresse +0, bits 7 à 0"}
+                                          << motorola;
+        QTest::newRow("réel, Motorola")
+            << Actions{Choisit("réel")}
+            << QStringList{"Octet 1 sur 6, adresse +5, bits 47 à 40", "Octet 2 sur 6, adresse +4, bits 39 à 32",
+                           "Octet 3 sur 6, adresse +3, bits 31 à 24", "Octet 4 sur 6, adresse +2, bits 23 à 16",
+                           "Octet 5 sur 6, adresse +1, bits 15 à 8", "Octet 6 sur 6, adresse +0, bits 7 à 0"}
+            << motorola;
+        QTest::newRow("réel étendu, Intel")
+            << Actions{Choisit("réel étendu"), Clic("Rb_Intel")}
+            << QStringList{"Octet 1 sur 10, adresse +0, bits 7 à 0",   "Octet 2 sur 10, adresse +1, bits 15 à 8",
+                           "Octet 3 sur 10, adresse +2, bits 23 à 16", "Octet 4 sur 10, adresse +3, bits 31 à 24",
+                           "Octet 5 sur 10, adresse +4, bits 39 à 32", "Octet 6 sur 10, adresse +5, bits 47 à 40",
+                           "Octet 7 sur 10, adresse +6, bits 55 à 48", "Octet 8 sur 10, adresse +7, bits 63 à 56",
+                           "Octet 9 sur 10, adresse +8, bits 71 à 64", "Octet 10 sur 10, adresse +9, bits 79 à 72"}
+            << intel;
+        // The names follow a change of size and of order, not only the first ones shown.
+        QTest::newRow("réel étendu puis entier long, Intel puis Motorola")
+            << Actions{Choisit("réel étendu"), Clic("Rb_Intel"), Choisit("entier long"), Clic("Rb_Motorola")}
+            << QStringList{"Octet 1 sur 4, adresse +3, bits 31 à 24", "Octet 2 sur 4, adresse +2, bits 23 à 16",
+                           "Octet 3 sur 4, adresse +1, bits 15 à 8", "Octet 4 sur 4, adresse +0, bits 7 à 0"}
+            << motorola;
+        // The field holds its edit form, highest byte first, while it has the focus, and after
+        // Enter; the display form comes back when it is left, or when a button rewrites it.
+        const QString saisie = "Hexadécimal, du poids fort au poids faible pendant la saisie";
+        const QStringList deux{"Octet 1 sur 2, adresse +0, bits 7 à 0", "Octet 2 sur 2, adresse +1, bits 15 à 8"};
+        const Actions entierIntel{Choisit("entier"), Clic("Rb_Intel")};
+        QTest::newRow("hexadécimal en saisie") << entierIntel + Actions{Alt(Qt::Key_H)} << deux << saisie;
+        QTest::newRow("hexadécimal après Entrée")
+            << entierIntel + Actions{Alt(Qt::Key_H), Tape("1234"), Touche(Qt::Key_Return)} << deux << saisie;
+        QTest::newRow("hexadécimal quitté") << entierIntel + Actions{Alt(Qt::Key_H), Touche(Qt::Key_Tab)} << deux << intel;
+        QTest::newRow("hexadécimal réécrit par Tout à Un")
+            << entierIntel + Actions{Alt(Qt::Key_H), Alt(Qt::Key_U)} << deux << intel;
+    }
+    void nomsDesVuesDesOctets() {
+        QFETCH(Actions, actions);
+        QFETCH(QStringList, boites);
+        QFETCH(QString, hexa);
+        Joue(actions);
+        QStringList noms;
+        for (int k = 1; k <= 10; ++k) {
+            const QString boite = Texte(core::NomBoiteBinaire(k));
+            if (Vue(boite + ".Visible") == "oui") noms << NomAccessible(boite);
+        }
+        QCOMPARE(noms, boites);
+        QCOMPARE(NomAccessible("Ed_Hexa"), hexa);
+    }
+
+    // " - - - " is described as such; a field with a value is described by its tooltip.
+    void sansObjet_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("sansObjet");
+        QTest::newRow("entier") << "entier" << QStringList{"Ed_Reel"};
+        QTest::newRow("réel") << "réel" << QStringList{"Ed_NonSigne", "Ed_Signe"};
+        QTest::newRow("réel puis entier court") << "entier court" << QStringList{"Ed_Reel"};
+    }
+    void sansObjet() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, sansObjet);
+        Joue({Choisit("réel"), Choisit(type)});
+        for (const QString champ : {"Ed_NonSigne", "Ed_Signe", "Ed_Reel"}) {
+            const QString bulle = Frm_Main->findChild<QWidget*>(champ)->toolTip();
+            QVERIFY(!bulle.isEmpty());
+            QCOMPARE(DescriptionAccessible(champ), sansObjet.contains(champ) ? "sans objet pour ce type" : bulle);
+            QCOMPARE(Vue(champ) == " - - - ", sansObjet.contains(champ));
+        }
+    }
+
+    // Each of the six buttons says which band it sets; the list and the group say what they choose.
+    void nomsQueLeTexteNeDitPas_data() {
+        QTest::addColumn<QString>("controle");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("CB_Type") << "CB_Type" << "Type";
+        QTest::newRow("GB_mode") << "GB_mode" << "Ordre des octets";
+        QTest::newRow("Bt_NS_Mini") << "Bt_NS_Mini" << "Valeur minimum, non signé";
+        QTest::newRow("Bt_NS_Maxi") << "Bt_NS_Maxi" << "Valeur maximum, non signé";
+        QTest::newRow("Bt_S_Mini") << "Bt_S_Mini" << "Valeur minimum, signé";
+        QTest::newRow("Bt_S_Maxi") << "Bt_S_Maxi" << "Valeur maximum, signé";
+        QTest::newRow("Bt_R_Mini") << "Bt_R_Mini" << "Valeur minimum, réel";
+        QTest::newRow("Bt_R_Maxi") << "Bt_R_Maxi" << "Valeur maximum, réel";
+    }
+    void nomsQueLeTexteNeDitPas() {
+        QFETCH(QString, controle);
+        QFETCH(QString, nom);
+        QCOMPARE(NomAccessible(controle), nom);
+    }
+};
+
+OCTETS_QTEST_MAIN(TestAccessibilite, qputenv("LC_ALL", "fr_FR.UTF-8"))
+#include "test_accessibilite.moc"
