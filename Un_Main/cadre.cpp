@@ -20,6 +20,7 @@
 CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     : QWidget(nullptr, fenetre.windowFlags()),
       barre_(new QMenuBar(this)),
+      colonne_(new QVBoxLayout(this)),
       rangee_(new QHBoxLayout) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
@@ -27,18 +28,17 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     // The form was given its caption and icon while it was still a window of its own.
     setWindowTitle(fenetre.windowTitle());
     setWindowIcon(fenetre.windowIcon());
-    auto* colonne = new QVBoxLayout(this);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSpacing(0);
-    colonne->setMenuBar(barre_);
+    colonne_->setContentsMargins(0, 0, 0, 0);
+    colonne_->setSpacing(0);
+    colonne_->setMenuBar(barre_);
     // Exactly as large as what it holds: it grows with a panel and shrinks back without it.
-    colonne->setSizeConstraint(QLayout::SetFixedSize);
-    colonne->addLayout(rangee_);
+    colonne_->setSizeConstraint(QLayout::SetFixedSize);
+    colonne_->addLayout(rangee_);
     rangee_->setContentsMargins(0, 0, 0, 0);
     rangee_->setSpacing(0);
     fenetre.setParent(this, Qt::Widget);
     rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
-    colonne->addWidget(ConstruitLigneDEtat());
+    colonne_->addWidget(ConstruitLigneDEtat());
 
     AjouteMenuEdition(*barre_, *this);
     QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
@@ -122,10 +122,12 @@ void MontrePanneau(Panneau*& panneau, bool ouvert, QWidget& cadre, QHBoxLayout& 
 
 void CadreFenetre::MontreAnatomie(bool ouvert) {
     MontrePanneau(anatomie_, ouvert, *this, *rangee_, RelieAnatomie);
+    AjusteALEcran();
 }
 
 void CadreFenetre::MontreLectures(bool ouvert) {
     MontrePanneau(lectures_, ouvert, *this, *rangee_, RelieLectures);
+    AjusteALEcran();
 }
 
 void CadreFenetre::APropos() {

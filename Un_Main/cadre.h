@@ -4,6 +4,10 @@
 // line under them that says what the last reading or button did. The window grows to hold an
 // open panel and gives its size back when the panel closes. Panels are built when first
 // opened, so a start with every panel closed costs nothing more.
+//
+// Where the window would not fit the screen's available area, the form and the panels scroll
+// between the menu bar and the status line, in a window as large as that area allows; wherever
+// it fits, there is no scroll area at all and the window is exactly as it is on a large screen.
 #include <QWidget>
 
 class QAction;
@@ -11,7 +15,9 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QScrollArea;
 class QStatusBar;
+class QVBoxLayout;
 class PanneauLectures;
 class PanneauAnatomie;
 class TFrm_Main;
@@ -32,9 +38,14 @@ public:
     QMenuBar& BarreDeMenus() const { return *barre_; }
     QStatusBar& LigneDEtat() const { return *ligne_; }
     QLabel& Explication() const { return *explication_; }
+    // The scroll area around the form and the panels; null while the window fits the screen.
+    QScrollArea* Defilement() const { return defilement_; }
     // Null until the panel is first opened.
     PanneauAnatomie* Anatomie() const { return anatomie_; }
     PanneauLectures* Lectures() const { return lectures_; }
+
+protected:
+    bool event(QEvent* evenement) override;
 
 private:
     QStatusBar* ConstruitLigneDEtat();
@@ -43,11 +54,19 @@ private:
     void MontreAnatomie(bool ouvert);
     void MontreLectures(bool ouvert);
     void APropos();
+    // Checked before the window is first shown, when a panel opens or closes and when the
+    // window goes to another screen (see cadre_ecran.cpp).
+    void AjusteALEcran();
+    void Defile(bool defile);
 
     QMenuBar* barre_;
+    QVBoxLayout* colonne_;
+    // The row of the form and the open panels: under the menu bar, or in the scroll area.
     QHBoxLayout* rangee_;
     QStatusBar* ligne_ = nullptr;
     QLabel* explication_ = nullptr;
+    QScrollArea* defilement_ = nullptr;
+    bool ecranSuivi_ = false;
     PanneauAnatomie* anatomie_ = nullptr;
     PanneauLectures* lectures_ = nullptr;
 };

@@ -33,8 +33,9 @@ void TForm::Show() {
         // Sized once polished, as it will be drawn: a menu bar's height changes with its style.
         fenetre.ensurePolished();
         fenetre.adjustSize();
-        // Centred on the primary screen; a window larger than the screen goes to its top left.
-        const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+        // Centred in the part of the primary screen that the desktop's panels leave; a window
+        // larger than that goes to its top left.
+        const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
         const QSize taille = fenetre.frameGeometry().size();
         fenetre.move(std::max(ecran.left(), ecran.center().x() - taille.width() / 2),
                      std::max(ecran.top(), ecran.center().y() - taille.height() / 2));

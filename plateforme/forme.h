@@ -1,8 +1,8 @@
 #pragma once
 // A window: fixed client size, a title bar with system menu, minimise and close buttons (no
-// maximise), centred on the primary screen when first shown. It owns its components in the
-// order they were created; the program's OnCreate runs once they are all built (see
-// TApplication::CreateForm).
+// maximise), centred in the primary screen's available area when first shown. It owns its
+// components in the order they were created; the program's OnCreate runs once they are all
+// built (see TApplication::CreateForm).
 //
 // The form may be set into a larger top-level window of the program's own (a menu bar above,
 // panels beside it) and stays its client area: its caption, icon, showing and closing are then
@@ -31,8 +31,9 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int Index) const { return components_.at(Index); }
 
-    // Shows the window, centred on the primary screen the first time, and activates it. When it
-    // becomes active the focus goes to the first control of the tab sequence that can take it.
+    // Shows the window, centred in the primary screen's available area the first time, and
+    // activates it. When it becomes active the focus goes to the first control of the tab
+    // sequence that can take it.
     void Show();
     void Close() { window()->close(); }
 

@@ -1,10 +1,11 @@
-// The anatomy panel in the window: F2 and the menus, the bits clicked, the steps, and the
-// window's views following it all.
+// The anatomy panel in the window: F2 and the menus, the bits clicked, the steps, the window's
+// views following it all, and the window on its screen when both panels are open.
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QtTest>
@@ -77,6 +78,29 @@ private slots:
         Joue({F2()});
         QVERIFY(!Panneau()->isVisible());
         QTRY_COMPARE(Cadre().size(), sansPanneau());
+    }
+
+    // With both panels the window would be wider than the test's 1280-pixel screen: its content
+    // scrolls, and without them the window is again exactly as it was. The field being typed in
+    // keeps the focus and its text, unread, through both changes, and is read when left.
+    void plusLargeQueLEcran() {
+        Joue({Choisit("entier"), Alt(Qt::Key_H), Tape("12")});
+        QVERIFY(!Frm_Main->Cadre().Defilement());
+        Joue({F2(), Touche(Qt::Key_F3)});
+        QVERIFY(Frm_Main->Cadre().Defilement());
+        QVERIFY(Cadre().screen()->availableGeometry().contains(Cadre().frameGeometry()));
+        QCOMPARE(Frm_Main->size(), QSize(402, 442));
+        const Vues saisieGardee{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "12"}, {"Ed_NonSigne", "0"}};
+        QString ecarts = Ecarts(saisieGardee);
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
+        Joue({Touche(Qt::Key_F3)});
+        QVERIFY(!Frm_Main->Cadre().Defilement());
+        QCOMPARE(Frm_Main->parentWidget(), &Cadre());
+        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, Frm_Main->Cadre().BarreDeMenus().height()));
+        ecarts = Ecarts(saisieGardee);
+        QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
+        Joue({Touche(Qt::Key_Tab)});
+        QCOMPARE(Vue("Ed_NonSigne"), "18");
     }
 
     void actions_data() {
