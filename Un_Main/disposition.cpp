@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Un_Main/affichage.h"
+#include "Un_Main/ajustement_style.h"
 #include "Un_Main/cadre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/icone.h"
@@ -203,6 +204,7 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     Rb_Motorola->OnClick = lie(&TFrm_Main::Rb_MotorolaClick);
     Bt_Quitter->OnClick = lie(&TFrm_Main::Bt_QuitterClick);
 
+    AjusteAuStyle(*this);
     cadre_ = std::make_unique<CadreFenetre>(*this);
 }
 
