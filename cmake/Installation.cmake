@@ -31,19 +31,24 @@ endfunction()
 octets_compresse(${OCTETS_GENERES}/man/octets.1.gz cat ${OCTETS_GENERES}/man/octets.1)
 octets_compresse(${OCTETS_GENERES}/man/fr/octets.1.gz cat ${OCTETS_GENERES}/man/fr/octets.1)
 
-# The window draws its icon from the same design; the bitmaps are rendered from it at build
-# time, so that there is only one picture to change. Only the installed tree needs them, so
-# rsvg-convert (librsvg2-bin) is called by name when they are built rather than looked for here:
-# the program alone (make run) is configured and built without it.
+# The window draws its icon from the same designs; the bitmaps are rendered from them at build
+# time, so that there is only one picture to change per design: the 16-pixel one is drawn on
+# whole pixels for that size, the others are the scalable design. Only the installed tree needs
+# them, so rsvg-convert (librsvg2-bin) is called by name when they are built rather than looked
+# for here: the program alone (make run) is configured and built without it.
 set(OCTETS_ICONE_SVG ${PROJECT_SOURCE_DIR}/Un_Main/octets.svg)
 set(OCTETS_ICONES_PNG)
-foreach(taille 16 22 24 32 48 64 128 256)
+foreach(taille ${OCTETS_TAILLES_ICONE})
   set(dossier ${OCTETS_GENERES}/icones/${taille}x${taille}/apps)
   set(png ${dossier}/${OCTETS_ID}.png)
+  set(svg ${OCTETS_ICONE_SVG})
+  if(taille EQUAL 16)
+    set(svg ${PROJECT_SOURCE_DIR}/Un_Main/octets-16.svg)
+  endif()
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}
-    COMMAND rsvg-convert --width=${taille} --height=${taille} --output=${png} ${OCTETS_ICONE_SVG}
-    DEPENDS ${OCTETS_ICONE_SVG}
+    COMMAND rsvg-convert --width=${taille} --height=${taille} --output=${png} ${svg}
+    DEPENDS ${svg}
     COMMENT "Icon at ${taille}x${taille}")
   list(APPEND OCTETS_ICONES_PNG ${png})
 endforeach()

@@ -151,17 +151,47 @@ private slots:
         QCOMPARE(Vue("focus"), "CB_Type");
     }
 
-    // Scalable: drawn at each size asked, a lit bit cell where the design puts one.
+    // A bitmap at every size the icon theme installs, so that the desktop scales none; each
+    // drawn at its size, a lit bit cell where the design puts one.
     void icone() {
         const QIcon icone = Frm_Main->window()->windowIcon();
-        QVERIFY(!icone.isNull());
-        for (int cote : {32, 64, 256}) {
+        QCOMPARE(icone.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48},
+                                                       {64, 64}, {128, 128}, {256, 256}}));
+        for (int cote : {22, 24, 32, 64, 256}) {
             const QImage image = icone.pixmap(QSize(cote, cote)).toImage();
             QCOMPARE(image.size(), QSize(cote, cote));
             const double unite = cote / 32.0;
             QCOMPARE(image.pixelColor(int(5.5 * unite), int(7.5 * unite)), QColor(0xFF, 0xC8, 0x57));
             QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         }
+    }
+
+    // At 16 pixels, every pixel as drawn by hand: cells on whole pixels, zeros hollow rings
+    // round one dark pixel; the theme's bitmap, rendered from octets-16.svg, is the same.
+    void icone16_data() {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("fenêtre") << Frm_Main->window()->windowIcon().pixmap(QSize(16, 16)).toImage();
+        QTest::newRow("thème d'icônes") << QImage(QStringLiteral(OCTETS_ICONE_16));
+    }
+    void icone16() {
+        QFETCH(QImage, image);
+        if (image.isNull()) QSKIP("icônes du thème non rendues (cible octets_icones, rsvg-convert)");
+        const std::map<QRgb, QChar> teintes{{qRgb(0x1F, 0x3B, 0x5C), u'#'}, {qRgb(0xFF, 0xC8, 0x57), u'o'},
+                                            {qRgb(0x8F, 0xB3, 0xD9), u'-'}};
+        QStringList lignes;
+        for (int y = 0; y < image.height(); ++y) {
+            QString ligne;
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const auto teinte = teintes.find(pixel | 0xFF000000);
+                ligne += qAlpha(pixel) == 0 ? QChar(u'.') : qAlpha(pixel) < 255 || teinte == teintes.end() ? QChar(u'?') : teinte->second;
+            }
+            lignes << ligne;
+        }
+        QCOMPARE(lignes, (QStringList{"..############..", ".##############.", "ooo#---##ooo#ooo", "ooo#-#-##ooo#ooo",
+                                      "ooo#---##ooo#ooo", "################", "---#ooo##---#ooo", "-#-#ooo##-#-#ooo",
+                                      "---#ooo##---#ooo", "################", "################", "-------##ooooooo",
+                                      "-------##ooooooo", "-------##ooooooo", ".##############.", "..############.."}));
     }
 
     void menuContextuelEnFrancais() {
