@@ -164,6 +164,16 @@ private slots:
         QVERIFY(!Panneau()->BoutonPrecedent().isEnabled());
     }
 
+    // The menu bar is as high as its menus' titles, which it shows all, none behind its
+    // extension button.
+    void barreDeMenusEntiere() {
+        const QMenuBar& barre = Frm_Main->Cadre().BarreDeMenus();
+        QCOMPARE(barre.height(), barre.heightForWidth(barre.width()));
+        for (QAction* menu : barre.actions()) {
+            QVERIFY2(barre.rect().contains(barre.actionGeometry(menu)), qPrintable(menu->text()));
+        }
+    }
+
     // Opening a menu and closing it again neither reads nor loses what is being typed.
     void menuAvecUneSaisieEnCours_data() {
         QTest::addColumn<Actions>("menu");
