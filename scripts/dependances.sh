@@ -6,6 +6,7 @@
 #   installation  what `cmake --install` and `make package` need besides the program
 #   tests         the tests, the benchmarks and the fuzz targets
 #   paquet        what `make test-package` needs to install, check and open the package
+#   captures      the dark style the README's pictures show (scripts/captures.sh)
 set -euo pipefail
 
 declare -A ensembles=(
@@ -16,6 +17,7 @@ declare -A ensembles=(
            libxcb1-dev libxcb-damage0-dev time valgrind appstream desktop-file-utils man-db
            xdotool"
   [paquet]="lintian xvfb xauth xdotool"
+  [captures]="adwaita-qt6 xvfb xauth"
 )
 
 paquets=()

@@ -1,6 +1,6 @@
-// The README's picture: the window as a user leaves it after showing -1,5 as a double in the
-// Intel order, with the hexadecimal field entered. scripts/capture-fenetre.sh runs it in an X
-// server of its own.
+// The README's pictures: the window, menu bar included, as a user leaves it after showing -1,5
+// as a double in the Intel order, with the hexadecimal field entered. scripts/captures.sh runs
+// it in an X server of its own under each style and scale it shows.
 //   capture_fenetre <picture.png>
 #include <QtTest>
 #include <cstdio>
@@ -16,6 +16,12 @@ int main(int argc, char** argv) {
     if (arguments.size() != 2) {
         std::fprintf(stderr, "usage : capture_fenetre <image.png>\n");
         return 2;
+    }
+    // A style Qt does not find is silently replaced by its default: the picture would lie.
+    const QString style = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    if (!style.isEmpty() && QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0) {
+        std::fprintf(stderr, "le style %s est absent de cette machine\n", qPrintable(style));
+        return 1;
     }
     if (!DemarreLaFenetre() || !RemetAuDepart()) {
         std::fprintf(stderr, "la fenêtre ne démarre pas\n");
@@ -33,7 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "la fenêtre ne montre pas l'histoire de l'image :\n%s\n", qPrintable(ecarts));
         return 1;
     }
-    if (!Frm_Main->grab().save(arguments[1])) {
+    if (!Frm_Main->window()->grab().save(arguments[1])) {
         std::fprintf(stderr, "impossible d'écrire %s\n", qPrintable(arguments[1]));
         return 1;
     }

@@ -228,9 +228,12 @@ private slots:
         QCOMPARE(SeparateurDe(QLocale(reglages)), separateur);
     }
 
-    // The window draws itself whole into a picture, as scripts/capture-fenetre.sh makes the
+    // The window draws itself whole into a picture, as scripts/captures.sh makes the
     // README's.
-    void image() { QCOMPARE(Frm_Main->grab().size(), Frm_Main->size() * Frm_Main->devicePixelRatio()); }
+    void image() {
+        QWidget& fenetre = *Frm_Main->window();
+        QCOMPARE(fenetre.grab().size(), fenetre.size() * fenetre.devicePixelRatio());
+    }
 
     // Last: the window goes away.
     void quitter() {
