@@ -1,5 +1,7 @@
 #include "Un_Main/ajustement_style.h"
 
+#include <QHash>
+#include <QtMath>
 #include <QStyleOption>
 #include <algorithm>
 
@@ -45,11 +47,32 @@ Place PlaceDuChamp(const QLineEdit& champ) {
     return {largeur, std::max(0, (champ.width() - 2 * option.lineWidth - largeur) / 2)};
 }
 
+// "Tout à &Zéro" as a button draws it, "Tout à Zéro"; "&&" draws "&".
+QString SansMnemonique(const QString& texte) {
+    QString dessine;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte[i] == u'&' && i + 1 < texte.size()) ++i;
+        dessine += texte[i];
+    }
+    return dessine;
+}
+
+// Measuring a text shapes it, which was most of what fitting cost at start-up: a text is
+// measured once in each font (ten boxes, nine buttons with five captions). Measured for the
+// control's screen, with the font engine the control draws with.
+qreal Largeur(const QFont& police, const QString& texte, const QWidget& controle) {
+    static QHash<QString, qreal> largeurs;
+    const QString cle = police.key() + u'\n' + texte;
+    const auto connue = largeurs.constFind(cle);
+    if (connue != largeurs.cend()) return *connue;
+    return *largeurs.insert(cle, QFontMetricsF(police, &controle).horizontalAdvance(texte));
+}
+
+// A field lays its text out to the nearest whole pixel.
 int LargeurDesBinaires(const QFont& police, const QWidget& champ) {
-    const QFontMetrics mesure(police, &champ);
-    int largeur = 0;
-    for (const QString& texte : BinairesLesPlusLarges) largeur = std::max(largeur, mesure.horizontalAdvance(texte));
-    return largeur + MargeDuChamp;
+    qreal largeur = 0;
+    for (const QString& texte : BinairesLesPlusLarges) largeur = std::max(largeur, Largeur(police, texte, champ));
+    return qRound(largeur) + MargeDuChamp;
 }
 
 // The control takes the font wanted: a narrower one of its own, or its window's again.
@@ -81,7 +104,8 @@ void AjusteLeBouton(TButton& bouton, const QFont& police) {
     option.rect = bouton.rect();
     option.text = bouton.text();
     const int place = bouton.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &bouton).width();
-    const int texte = QFontMetrics(police, &bouton).size(Qt::TextShowMnemonic, bouton.text()).width();
+    // A button's caption is as wide as its whole pixels, rounded up: 81.3 do not fit in 81.
+    const int texte = qCeil(Largeur(police, SansMnemonique(bouton.text()), bouton));
     const bool etroite = texte > place;
     DonneLaPolice(bouton, etroite ? PlusEtroite(police) : police, etroite);
 }
