@@ -1,7 +1,7 @@
 // The floor for Octets's start-up: a window of the same size with the same 35 controls, of the
 // same kinds, with the same texts and places and as the start leaves them, under the same menu
-// bar and over the same empty status line, built from plain Qt widgets with nothing behind them. What Octets costs above this window
-// is its own.
+// bar and over the same empty status line, with the same icon at the same sizes, built from
+// plain Qt widgets with nothing behind them. What Octets costs above this window is its own.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +16,7 @@
 #include <map>
 #include <utility>
 
+#include "Un_Main/icone.h"
 #include "Un_Main/plan_fenetre.h"
 
 namespace {
@@ -79,6 +80,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget cadre;
     cadre.setWindowTitle(Texte(plan::Titre));
+    cadre.setWindowIcon(IconeOctets());
     auto* colonne = new QVBoxLayout(&cadre);
     colonne->setContentsMargins(0, 0, 0, 0);
     colonne->setSizeConstraint(QLayout::SetFixedSize);
