@@ -30,6 +30,13 @@ Action Touche(Qt::Key cle, Qt::KeyboardModifiers modificateurs = {});
 Action Alt(Qt::Key lettre);         // an accelerator
 Action Clic(const QString& nom);    // mouse press and release in the middle of the control
 Action Colle(const QString& texte); // through the clipboard and Ctrl+V
+// The type list's items, as Choisit takes them.
+inline const QString Entier = QStringLiteral("entier");
+inline const QString EntierLong = QStringLiteral("entier long");
+inline const QString Simple = QStringLiteral("réel simple précision");
+inline const QString Reel6 = QStringLiteral("réel");
+inline const QString Double = QStringLiteral("réel double");
+inline const QString Etendu = QStringLiteral("réel étendu");
 // The type list's item as a mouse pick makes it: the focus to the list, then the item chosen.
 Action Pique(int article);
 // The focus to the type list (Alt+T), then the arrow keys until the item is shown.

@@ -15,13 +15,6 @@
 using namespace essai;
 
 namespace {
-const QString Entier = "entier";
-const QString EntierLong = "entier long";
-const QString Simple = "réel simple précision";
-const QString Reel6 = "réel";
-const QString Double = "réel double";
-const QString Etendu = "réel étendu";
-
 QString SansEsperluette(QString texte) { return texte.remove(u'&'); }
 
 // The entry of the menu bar at the end of `chemin`, menus named without their "&".

@@ -21,10 +21,6 @@ QLabel& Explication() { return Frm_Main->Cadre().Explication(); }
 Action Suivant() {
     return [] { QTest::mouseClick(&Frm_Main->Cadre().Anatomie()->BoutonSuivant(), Qt::LeftButton); };
 }
-
-const QString Simple = "réel simple précision";
-const QString Double = "réel double";
-const QString Long = "entier long";
 }  // namespace
 
 class TestLigneEtat : public QObject {
@@ -57,11 +53,11 @@ private slots:
         QTest::newRow("-2 tapé sur la sélection du signé")
             << Actions{Alt(Qt::Key_S), Tape("-2")} << "« 02 » lu : 2" << Vues{{"Ed_Signe", "2"}};
         QTest::newRow("-12a collé dans le non signé, entier long")
-            << Actions{Choisit(Long), Alt(Qt::Key_N), Colle("-12a")}
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_N), Colle("-12a")}
             << "« -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284"
             << Vues{{"Ed_NonSigne", "4294967284"}};
         QTest::newRow("-12a collé dans le signé, entier long")
-            << Actions{Choisit(Long), Alt(Qt::Key_S), Colle("-12a")} << "« -12a » lu jusqu'à « a », sans le signe : 12"
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_S), Colle("-12a")} << "« -12a » lu jusqu'à « a », sans le signe : 12"
             << Vues{{"Ed_Signe", "12"}};
         QTest::newRow("tabulation collée dans le non signé")
             << Actions{Alt(Qt::Key_N), Colle("1\t2")} << "« 1␉2 » lu jusqu'à « ␉ » : 1" << Vues{{"Ed_NonSigne", "1"}};
@@ -73,7 +69,7 @@ private slots:
             << "« 0,1 » lu : 0,1 ; arrondi en réel simple précision : 0,100000001490116"
             << Vues{{"Ed_Reel", "0,100000001490116"}};
         QTest::newRow("hexa 1a2b3 sous Intel, entier long")
-            << Actions{Choisit(Long), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1a2b3"), tab}
+            << Actions{Choisit(EntierLong), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1a2b3"), tab}
             << "« 1a2b3 » lu, poids fort en tête : 00 01 A2 B3" << Vues{{"Ed_Hexa", "B3 A2 01 00"}};
         QTest::newRow("hexa NaN signalant sous réel simple")
             << Actions{Choisit(Simple), Alt(Qt::Key_H), Tape("7F800001"), tab}
@@ -107,7 +103,7 @@ private slots:
             << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("1,5"), Touche(Qt::Key_Minus, Qt::ControlModifier)}
             << "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)" << Vues{{"Ed_Reel", "-1,5"}};
         QTest::newRow("octets collés par Ctrl+Maj+V")
-            << Actions{Choisit(Long), [] {
+            << Actions{Choisit(EntierLong), [] {
                            QApplication::clipboard()->setText("0x3FC00000");
                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
                                            Qt::ControlModifier | Qt::ShiftModifier);
@@ -133,7 +129,7 @@ private slots:
     void ligneLongueDansLaLargeur() {
         const QString ligne = "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : "
                               "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
-        Joue({Choisit(Long), Alt(Qt::Key_N), Colle("18446744073709551615")});
+        Joue({Choisit(EntierLong), Alt(Qt::Key_N), Colle("18446744073709551615")});
         QCOMPARE(Explication().text(), ligne);
         QVERIFY(Explication().fontMetrics().horizontalAdvance(ligne) > 402);
         QCOMPARE(Explication().toolTip(), ligne);

@@ -9,13 +9,6 @@
 
 using namespace essai;
 
-namespace {
-const QString Douze = "entier";
-const QString Seize = "entier long";
-const QString Simple = "réel simple précision";
-const QString Double = "réel double";
-}  // namespace
-
 class TestSaisies : public QObject {
     Q_OBJECT
 
@@ -35,11 +28,11 @@ private slots:
             << Vues{{"Ed_NonSigne", "44"}, {"Ed_NonSigne.SelStart", "2"}, {"Ed_Signe", "44"},
                     {"Ed_Hexa", "2C"}, {"Ed_Binaire01", "0010 1100"}};
         QTest::newRow("non signé 65535, entier")
-            << Actions{Choisit(Douze), Alt(Qt::Key_N), Tape("65535")}
+            << Actions{Choisit(Entier), Alt(Qt::Key_N), Tape("65535")}
             << Vues{{"Ed_NonSigne", "65535"}, {"Ed_Signe", "-1"}, {"Ed_Hexa", "FF FF"},
                     {"Ed_NonSigne.SelStart", "5"}, {"Lb_Taille", "2 octets"}};
         QTest::newRow("non signé 4294967295, entier long")
-            << Actions{Choisit(Seize), Alt(Qt::Key_N), Tape("4294967295")}
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_N), Tape("4294967295")}
             << Vues{{"Ed_Signe", "-1"}, {"Ed_Hexa", "FF FF FF FF"}, {"Lb_Taille", "4 octets"},
                     {"Ed_Binaire04", "1111 1111"}, {"Ed_Binaire05.Visible", "non"}};
         QTest::newRow("signé -56 par le début, entier court")
@@ -47,10 +40,10 @@ private slots:
             << Vues{{"Ed_Signe", "-56"}, {"Ed_Signe.SelStart", "1"}, {"Ed_NonSigne", "200"},
                     {"Ed_Hexa", "C8"}, {"Ed_Binaire01", "1100 1000"}};
         QTest::newRow("signé -2, entier")
-            << Actions{Choisit(Douze), Alt(Qt::Key_S), Tape("2"), Touche(Qt::Key_Home), Tape("-")}
+            << Actions{Choisit(Entier), Alt(Qt::Key_S), Tape("2"), Touche(Qt::Key_Home), Tape("-")}
             << Vues{{"Ed_NonSigne", "65534"}, {"Ed_Hexa", "FF FE"}, {"Ed_Binaire02", "1111 1110"}};
         QTest::newRow("signé 2147483647, entier long")
-            << Actions{Choisit(Seize), Alt(Qt::Key_S), Tape("2147483647")}
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_S), Tape("2147483647")}
             << Vues{{"Ed_NonSigne", "2147483647"}, {"Ed_Hexa", "7F FF FF FF"}};
         QTest::newRow("zéros de tête réécrits")
             << Actions{Alt(Qt::Key_N), Tape("007")}
@@ -76,7 +69,7 @@ private slots:
             << Vues{{"Ed_Reel", "0,100000001490116"}, {"Ed_Reel.SelStart", "0"},
                     {"Ed_Hexa", "3D CC CC CD"}};
         QTest::newRow("réel abc remis, valeur gardée")
-            << Actions{Choisit(Seize)} + Hexa("3FC00000") + Actions{Pique(5), Alt(Qt::Key_R), Tape("abc"), tab}
+            << Actions{Choisit(EntierLong)} + Hexa("3FC00000") + Actions{Pique(5), Alt(Qt::Key_R), Tape("abc"), tab}
             << Vues{{"Ed_Reel", "1,5"}, {"Ed_Hexa", "3F C0 00 00"}};
         QTest::newRow("réel 1e39 trop grand en simple")
             << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("1e39"), tab}
@@ -85,41 +78,41 @@ private slots:
 
         // The hexadecimal field: edit form on entry, read on exit, highest byte first.
         QTest::newRow("hexa lu en sortie, Motorola")
-            << Actions{Choisit(Seize)} + Hexa("12345678")
+            << Actions{Choisit(EntierLong)} + Hexa("12345678")
             << Vues{{"Ed_Hexa", "12 34 56 78"}, {"Ed_Binaire01", "0001 0010"},
                     {"Ed_NonSigne", "305419896"}, {"focus", "Ed_Binaire01"}};
         QTest::newRow("hexa lu en sortie, Intel")
-            << Actions{Choisit(Douze), Clic("Rb_Intel")} + Hexa("1234")
+            << Actions{Choisit(Entier), Clic("Rb_Intel")} + Hexa("1234")
             << Vues{{"Ed_Hexa", "34 12"}, {"Ed_Binaire01", "0011 0100"}, {"Ed_Binaire02", "0001 0010"},
                     {"Ed_NonSigne", "4660"}};
         QTest::newRow("hexa en entrée, Intel: forme de saisie")
-            << Actions{Choisit(Douze), Clic("Rb_Intel")} + Hexa("1234") +
+            << Actions{Choisit(Entier), Clic("Rb_Intel")} + Hexa("1234") +
                    Actions{Touche(Qt::Key_Tab, Qt::ShiftModifier)}
             << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "12 34"}, {"Ed_Hexa.SelStart", "0"},
                     {"Ed_Hexa.Selection", ""}};
         QTest::newRow("hexa en entrée, Motorola: texte gardé et sélectionné")
-            << Actions{Choisit(Douze)} + Hexa("1234") + Actions{Touche(Qt::Key_Tab, Qt::ShiftModifier)}
+            << Actions{Choisit(Entier)} + Hexa("1234") + Actions{Touche(Qt::Key_Tab, Qt::ShiftModifier)}
             << Vues{{"Ed_Hexa", "12 34"}, {"Ed_Hexa.Selection", "12 34"}};
         QTest::newRow("hexa trop long: les derniers chiffres")
-            << Actions{Choisit(Douze)} + Hexa("ABCDEF")
+            << Actions{Choisit(Entier)} + Hexa("ABCDEF")
             << Vues{{"Ed_Hexa", "CD EF"}, {"Ed_NonSigne", "52719"}};
         QTest::newRow("hexa Entrée sous Intel: forme de saisie gardée")
-            << Actions{Choisit(Douze), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1234"), entree}
+            << Actions{Choisit(Entier), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1234"), entree}
             << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "12 34"}, {"Ed_Hexa.SelStart", "4"},
                     {"Ed_Binaire01", "0011 0100"}};
         QTest::newRow("hexa Entrée sous Intel puis Tab: valeur gardée")
-            << Actions{Choisit(Douze), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1234"), entree, tab}
+            << Actions{Choisit(Entier), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1234"), entree, tab}
             << Vues{{"Ed_Hexa", "34 12"}, {"Ed_NonSigne", "4660"}};
 
         QTest::newRow("Alt+Z dans l'hexa sélectionné: réécrit, caret au début")
-            << Actions{Choisit(Douze), Alt(Qt::Key_H), Alt(Qt::Key_Z), Tape("1")}
+            << Actions{Choisit(Entier), Alt(Qt::Key_H), Alt(Qt::Key_Z), Tape("1")}
             << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "100 00"}, {"Ed_Hexa.SelStart", "1"}};
 
         QTest::newRow("Alt+Z dans l'hexa d'un octet sélectionné: rien de réécrit, sélection gardée")
             << Actions{Alt(Qt::Key_H), Alt(Qt::Key_Z)}
             << Vues{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "00"}, {"Ed_Hexa.Selection", "00"}};
         QTest::newRow("Alt+U dans le non signé, caret au milieu: réécrit, caret à la fin")
-            << Actions{Choisit(Douze), Alt(Qt::Key_N), Tape("12"), Touche(Qt::Key_Left), Alt(Qt::Key_U)}
+            << Actions{Choisit(Entier), Alt(Qt::Key_N), Tape("12"), Touche(Qt::Key_Left), Alt(Qt::Key_U)}
             << Vues{{"focus", "Ed_NonSigne"}, {"Ed_NonSigne", "65535"}, {"Ed_NonSigne.SelStart", "5"},
                     {"Ed_Signe", "-1"}, {"Ed_Hexa", "FF FF"}};
 
@@ -129,13 +122,13 @@ private slots:
             << Vues{{"Ed_Binaire01", "0000 0010"}, {"Ed_Binaire01.SelStart", "2"}, {"Ed_Hexa", "02"},
                     {"Ed_NonSigne", "2"}, {"focus", "Ed_Binaire01"}};
         QTest::newRow("boîte 02, Motorola: octet 1")
-            << Actions{Choisit(Douze), Alt(Qt::Key_B), tab, Tape("1x1 1-1 1111"), tab}
+            << Actions{Choisit(Entier), Alt(Qt::Key_B), tab, Tape("1x1 1-1 1111"), tab}
             << Vues{{"Ed_Binaire02", "1111 1111"}, {"Ed_Hexa", "00 FF"}, {"Ed_NonSigne", "255"}};
         QTest::newRow("boîte 02, Intel: octet 2")
-            << Actions{Choisit(Douze), Clic("Rb_Intel"), Alt(Qt::Key_B), tab, Tape("11111111"), tab}
+            << Actions{Choisit(Entier), Clic("Rb_Intel"), Alt(Qt::Key_B), tab, Tape("11111111"), tab}
             << Vues{{"Ed_Binaire02", "1111 1111"}, {"Ed_Hexa", "00 FF"}, {"Ed_NonSigne", "65280"}};
         QTest::newRow("boîtes cachées gardent leur texte")
-            << Actions{Choisit("réel étendu"), Clic("Bt_Tout_1"), Choisit(Douze)}
+            << Actions{Choisit("réel étendu"), Clic("Bt_Tout_1"), Choisit(Entier)}
             << Vues{{"Ed_Binaire10.Visible", "non"}, {"Ed_Binaire10", "1111 1111"},
                     {"Ed_Binaire03.Visible", "non"}, {"Ed_Binaire02.Visible", "oui"}};
 
@@ -143,33 +136,33 @@ private slots:
         QTest::newRow("en-tête ENTIERS par flèche haut")
             << Actions{Touche(Qt::Key_Up)} << Vues{{"CB_Type", "entier court"}, {"Lb_Taille", "1 octet"}};
         QTest::newRow("en-tête REELS en descendant")
-            << Actions{Choisit(Seize), Touche(Qt::Key_Down)}
+            << Actions{Choisit(EntierLong), Touche(Qt::Key_Down)}
             << Vues{{"CB_Type", Simple}, {"Lb_Taille", "4 octets"}, {"Ed_Reel", "0"},
                     {"Ed_Reel.Enabled", "oui"}, {"Ed_Signe", " - - - "}};
         QTest::newRow("en-tête REELS en remontant")
             << Actions{Choisit(Simple), Touche(Qt::Key_Up)}
-            << Vues{{"CB_Type", Seize}, {"Ed_Reel", " - - - "}, {"Ed_Reel.Enabled", "non"},
+            << Vues{{"CB_Type", EntierLong}, {"Ed_Reel", " - - - "}, {"Ed_Reel.Enabled", "non"},
                     {"Bt_R_Mini.Enabled", "non"}, {"Ed_NonSigne", "0"}, {"Ed_NonSigne.Enabled", "oui"}};
         QTest::newRow("en-tête REELS pris depuis réel double")
             << Actions{Choisit(Double), Pique(4)} << Vues{{"CB_Type", Simple}, {"CB_Type.ItemIndex", "5"}};
         QTest::newRow("type changé, mêmes octets")
-            << Actions{Choisit(Seize)} + Hexa("3F800000") + Actions{Pique(5)}
+            << Actions{Choisit(EntierLong)} + Hexa("3F800000") + Actions{Pique(5)}
             << Vues{{"Ed_Reel", "1"}, {"Ed_Hexa", "3F 80 00 00"}};
 
         // Every button.
         QTest::newRow("Bt_NS_Maxi, entier")
-            << Actions{Choisit(Douze), Clic("Bt_NS_Maxi")}
+            << Actions{Choisit(Entier), Clic("Bt_NS_Maxi")}
             << Vues{{"Ed_NonSigne", "65535"}, {"Ed_Hexa", "FF FF"}, {"focus", "Bt_NS_Maxi"}};
         QTest::newRow("Bt_NS_Mini après Tout à Un")
-            << Actions{Choisit(Douze), Clic("Bt_Tout_1"), Clic("Bt_NS_Mini")}
+            << Actions{Choisit(Entier), Clic("Bt_Tout_1"), Clic("Bt_NS_Mini")}
             << Vues{{"Ed_NonSigne", "0"}, {"Ed_Hexa", "00 00"}};
         QTest::newRow("Bt_S_Mini, entier long")
-            << Actions{Choisit(Seize), Clic("Bt_S_Mini")}
+            << Actions{Choisit(EntierLong), Clic("Bt_S_Mini")}
             << Vues{{"Ed_Signe", "-2147483648"}, {"Ed_Hexa", "80 00 00 00"}};
         QTest::newRow("Bt_S_Maxi, entier court")
             << Actions{Clic("Bt_S_Maxi")} << Vues{{"Ed_Signe", "127"}, {"Ed_Hexa", "7F"}};
         QTest::newRow("Tout à Un par Espace, entier long")
-            << Actions{Choisit(Seize), Clic("Bt_Tout_0"), Touche(Qt::Key_Tab), Touche(Qt::Key_Space)}
+            << Actions{Choisit(EntierLong), Clic("Bt_Tout_0"), Touche(Qt::Key_Tab), Touche(Qt::Key_Space)}
             << Vues{{"Ed_NonSigne", "4294967295"}, {"Ed_Signe", "-1"}, {"focus", "Bt_Tout_1"}};
         QTest::newRow("Tout à Zéro après Tout à Un")
             << Actions{Clic("Bt_Tout_1"), Clic("Bt_Tout_0")} << Vues{{"Ed_Hexa", "00"}, {"Ed_Signe", "0"}};
@@ -191,23 +184,23 @@ private slots:
 
         // The byte-order radio buttons.
         QTest::newRow("Intel par clic")
-            << Actions{Choisit(Douze)} + Hexa("1234") + Actions{Clic("Rb_Intel")}
+            << Actions{Choisit(Entier)} + Hexa("1234") + Actions{Clic("Rb_Intel")}
             << Vues{{"Ed_Hexa", "34 12"}, {"Ed_Binaire01", "0011 0100"}, {"Rb_Intel.Checked", "oui"},
                     {"Rb_Motorola.Checked", "non"}};
         QTest::newRow("flèche bas sur Motorola")
-            << Actions{Choisit(Douze)} + Hexa("1234") + Actions{Alt(Qt::Key_F), Touche(Qt::Key_Down)}
+            << Actions{Choisit(Entier)} + Hexa("1234") + Actions{Alt(Qt::Key_F), Touche(Qt::Key_Down)}
             << Vues{{"Ed_Hexa", "34 12"}, {"focus", "Rb_Intel"}, {"Rb_Intel.Checked", "oui"}};
         QTest::newRow("flèche haut, deux fois: retour à Motorola")
-            << Actions{Choisit(Douze)} + Hexa("1234") +
+            << Actions{Choisit(Entier)} + Hexa("1234") +
                    Actions{Alt(Qt::Key_F), Touche(Qt::Key_Up), Touche(Qt::Key_Up)}
             << Vues{{"Ed_Hexa", "12 34"}, {"Ed_Binaire01", "0001 0010"}, {"focus", "Rb_Motorola"}};
 
         // A pending edit is read by leaving the field, not by an accelerator.
         QTest::newRow("Alt+Z perd la saisie hexa")
-            << Actions{Choisit(Douze), Alt(Qt::Key_H), Tape("1234"), Alt(Qt::Key_Z)}
+            << Actions{Choisit(Entier), Alt(Qt::Key_H), Tape("1234"), Alt(Qt::Key_Z)}
             << Vues{{"Ed_Hexa", "00 00"}, {"focus", "Ed_Hexa"}, {"Ed_NonSigne", "0"}};
         QTest::newRow("clic sur un bouton lit la saisie d'abord")
-            << Actions{Choisit(Douze), Alt(Qt::Key_H), Tape("12"), Clic("Bt_NS_Maxi")}
+            << Actions{Choisit(Entier), Alt(Qt::Key_H), Tape("12"), Clic("Bt_NS_Maxi")}
             << Vues{{"Ed_Hexa", "FF FF"}, {"focus", "Bt_NS_Maxi"}};
 
         // The real field's text is read only when the user changed it.
@@ -223,7 +216,7 @@ private slots:
             << Vues{{"Ed_Hexa", "7F EF FF FF FF FF FF FF"}};
 
         // A value without a real text: every other view follows, the real field is empty.
-        const Actions nanSignalant = Actions{Choisit(Seize)} + Hexa("7F800001") + Actions{Pique(2), Pique(5)};
+        const Actions nanSignalant = Actions{Choisit(EntierLong)} + Hexa("7F800001") + Actions{Pique(2), Pique(5)};
         QTest::newRow("NaN signalant depuis entier")
             << nanSignalant
             << Vues{{"erreurs", "Opération en virgule flottante incorrecte."}, {"Ed_Reel", ""},
@@ -239,7 +232,7 @@ private slots:
             << Actions{Alt(Qt::Key_N), Colle(QString(1 << 20, '9'))}
             << Vues{{"Ed_NonSigne", "255"}, {"Ed_Hexa", "FF"}};
         QTest::newRow("un mégaoctet dans l'hexadécimal")
-            << Actions{Choisit(Douze), Alt(Qt::Key_H), Colle(QString(1 << 20, '1') + "2A3B"), tab}
+            << Actions{Choisit(Entier), Alt(Qt::Key_H), Colle(QString(1 << 20, '1') + "2A3B"), tab}
             << Vues{{"Ed_Hexa", "2A 3B"}};
         // Read as a text that is not a number.
         QTest::newRow("un mégaoctet dans le réel")
@@ -274,7 +267,7 @@ private slots:
             << "Débordement en virgule flottante."
             << Vues{{"Ed_Reel", "1e39"}, {"Ed_Hexa", "00 00 00 00"}};
         QTest::newRow("NaN signalant en choisissant le type")
-            << Actions{Choisit(Seize)} + Hexa("7F800001") + Actions{Alt(Qt::Key_T), Touche(Qt::Key_Down)}
+            << Actions{Choisit(EntierLong)} + Hexa("7F800001") + Actions{Alt(Qt::Key_T), Touche(Qt::Key_Down)}
             << "Opération en virgule flottante incorrecte."
             << Vues{{"Ed_Reel", ""}, {"Ed_Hexa", "7F 80 00 01"}, {"CB_Type", Simple}};
         // The box interrupts the move into the hexadecimal field: once the window is active
