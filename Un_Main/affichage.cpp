@@ -3,7 +3,6 @@
 #include <array>
 #include <exception>
 
-#include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/noms_accessibles.h"
@@ -105,7 +104,9 @@ void ModeReel() {
 
 bool RafraichissementEnCours() { return profondeur > 0; }
 
-void Explique(const std::string& ligne) { Frm_Main->Cadre().Explique(Texte(ligne)); }
+void Explique(const std::string& ligne) {
+    if (Entourage) Entourage->Explique(ligne);
+}
 
 void AfficheValeur() {
     TFrm_Main& f = *Frm_Main;
@@ -153,7 +154,7 @@ void AfficheValeur() {
         }
     }
     f.Lb_Taille->SetCaption(Texte(core::TexteTaille(Donnee)));
-    f.Cadre().Actualise();
+    if (Entourage) Entourage->ValeurMontree(Donnee, ordre);
 
     if (sansTexteReel) std::rethrow_exception(sansTexteReel);
 }

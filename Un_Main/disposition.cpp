@@ -8,9 +8,7 @@
 
 #include "Un_Main/affichage.h"
 #include "Un_Main/ajustement_style.h"
-#include "Un_Main/cadre.h"
 #include "Un_Main/fenetre.h"
-#include "Un_Main/icone.h"
 #include "Un_Main/plan_fenetre.h"
 
 namespace {
@@ -98,7 +96,6 @@ private:
 TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     SetCaption(Texte(plan::Titre));
     SetClientSize(plan::LargeurClient, plan::HauteurClient);
-    SetIcon(IconeOctets());
     // The layout was drawn for an 8-point sans-serif interface font at 96 dpi; Qt keeps the
     // proportions on other densities since both are in device-independent units. The usual
     // Linux interface fonts are wider than the one it was drawn for: a condensed face keeps
@@ -205,10 +202,4 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     Bt_Quitter->OnClick = lie(&TFrm_Main::Bt_QuitterClick);
 
     AjusteAuStyle(*this);
-    cadre_ = std::make_unique<CadreFenetre>(*this);
-}
-
-TFrm_Main::~TFrm_Main() {
-    // The frame holds the form as a child: taken out first, the form is not deleted twice.
-    setParent(nullptr);
 }

@@ -6,3 +6,4 @@ TFrm_Main* Frm_Main = nullptr;
 core::Etat Donnee;
 QString ReelSauve;
 QString ReelAffiche;
+porte::Ecouteur* Entourage = nullptr;

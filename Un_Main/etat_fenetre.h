@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "porte/forme.h"
 
 // The ten bytes and the type under which the window shows them.
 extern core::Etat Donnee;
@@ -14,6 +15,9 @@ extern QString ReelSauve;
 // to the same bytes (a double 1/3 would lose its last bit, the largest double would overflow),
 // so a text the user has not changed is never read.
 extern QString ReelAffiche;
+// Who hears what the form tells (the value shown, the line explaining the last action): the
+// frame around it, or nobody.
+extern porte::Ecouteur* Entourage;
 
 // The core speaks UTF-8, the controls QString.
 inline QString Texte(const std::string& utf8) { return QString::fromStdString(utf8); }

@@ -7,7 +7,6 @@
 // field's exit puts back the text it had on entry when the typed text is not a number, and the
 // hexadecimal field shows its edit form on entry and again after Enter.
 #include <QEvent>
-#include <memory>
 
 #include "plateforme/plateforme.h"
 
@@ -19,17 +18,11 @@ using plateforme::TLabel;
 using plateforme::TObject;
 using plateforme::TRadioButton;
 
-class CadreFenetre;
-
 class TFrm_Main : public plateforme::TForm {
 public:
     // Builds every control with its place, text and bindings; FormCreate then runs through
     // the application object (TApplication::CreateForm).
     TFrm_Main();
-    ~TFrm_Main() override;
-
-    // The top-level window around the form: its menu bar and the panels beside it.
-    CadreFenetre& Cadre() const { return *cadre_; }
 
     TLabel* Lb_Type;
     TComboBox* CB_Type;
@@ -95,9 +88,6 @@ public:
 protected:
     // The user may change the regional settings while the program runs.
     void changeEvent(QEvent* event) override;
-
-private:
-    std::unique_ptr<CadreFenetre> cadre_;
 };
 
 // The one main window, set by Application->CreateForm before the window is built.

@@ -1,7 +1,5 @@
 #include "Un_Main/gestionnaires_edition.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <functional>
 
 #include "Un_Main/affichage.h"
@@ -61,15 +59,8 @@ void Commande(const std::function<void(core::Etat&)>& change, bool litLaSaisie) 
 }
 }  // namespace
 
-void CopieComme(core::FormatCopie format) {
-    plateforme::evenements::Declenche(Frm_Main, [format] {
-        QGuiApplication::clipboard()->setText(Texte(core::Copie(Donnee, format, OrdreChoisi())));
-    });
-}
-
-void ColleDesOctets() {
-    plateforme::evenements::Declenche(Frm_Main, [] {
-        const std::string texte = Utf8(QGuiApplication::clipboard()->text());
+void ColleDesOctets(std::string_view texte) {
+    plateforme::evenements::Declenche(Frm_Main, [texte] {
         Explique(core::ExpliqueCollage(Donnee, texte));
         core::Etat colle = Donnee;
         std::string message;

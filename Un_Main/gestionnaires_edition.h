@@ -1,18 +1,16 @@
 #pragma once
-// What the "Édition" menu and the step keys do: the value copied to the clipboard in one of the
-// core's forms, bytes pasted from the clipboard, the sign changed; Up and Down in the decimal
-// and real fields step to the next value and the previous one (TFrm_Main::Ed_NombreKeyDown).
-// The status line tells each change of the value, or a paste refused. Errors go to the error box like any
-// handler's; a paste that the core refuses shows its message and changes nothing, not even what
-// is being typed in a field.
+// What the form does for the "Édition" menu and the step keys: bytes pasted from a text, the
+// sign changed; Up and Down in the decimal and real fields step to the next value and the
+// previous one (TFrm_Main::Ed_NombreKeyDown). The status line tells each change of the value,
+// or a paste refused. Errors go to the error box like any handler's; a paste that the core
+// refuses shows its message and changes nothing, not even what is being typed in a field.
 //
 // A command that changes the value acts from wherever the focus is, and the focus stays there:
 // the focused field is left and entered again around the command as far as its handlers go. A
 // change of sign or a step first reads the field's pending edit, as leaving the field would; a
 // paste, which replaces every byte of the type, does not. Once every view is refreshed the field is
 // entered again (the hexadecimal field back in its edit form) with the caret at the end.
-#include "core/copie.h"
+#include <string_view>
 
-void CopieComme(core::FormatCopie format);
-void ColleDesOctets();
+void ColleDesOctets(std::string_view texte);
 void ChangeLeSigne();

@@ -2,10 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Un_Main/fenetre.h"
 #include "Un_Main/langue.h"
+#include "app/programme.h"
 #include "app/session_graphique.h"
 #include "core/reels.h"
+#include "plateforme/application.h"
 
 int main(int argc, char** argv) {
     if (SessionGraphiqueAbsente(argc, argv)) {
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral(OCTETS_ID));
     core::SeparateurDecimal = SeparateurDuSysteme();
     TraduitQtEnFrancais();
-    plateforme::Application->CreateForm(Frm_Main);
+    const Programme programme;
     plateforme::Application->Run();
     return 0;
 }

@@ -29,12 +29,16 @@
 #include <vector>
 
 #include "Un_Main/affichage.h"
-#include "Un_Main/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/langue.h"
+#include "app/programme.h"
+#include "cadre/cadre.h"
 
 namespace {
+
+// The program's window, built in main.
+Programme* programme = nullptr;
 
 struct Cas {
     std::string nom;
@@ -139,7 +143,7 @@ void Rafraichissement(benchmark::State& state, const std::string& nom, const Cas
 
 // Opens or closes the panels through their menu entries, as F2 and F3 do.
 void MontrePanneaux(bool ouverts) {
-    for (QAction* action : Frm_Main->Cadre().actions()) {
+    for (QAction* action : programme->Cadre().actions()) {
         if (action->isCheckable()) action->setChecked(ouverts);
     }
 }
@@ -313,7 +317,8 @@ int main(int argc, char** argv) {
     application.Initialize();
     TraduitQtEnFrancais();
     application.OnException = [](TObject*, std::exception_ptr) { erreur = true; };
-    application.CreateForm(Frm_Main);
+    Programme fenetre;
+    programme = &fenetre;
     Frm_Main->Show();
     if (!QTest::qWaitForWindowActive(Frm_Main)) return 1;
 

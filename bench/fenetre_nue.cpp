@@ -16,7 +16,7 @@
 #include <map>
 #include <utility>
 
-#include "Un_Main/icone.h"
+#include "cadre/icone.h"
 #include "Un_Main/plan_fenetre.h"
 
 namespace {

@@ -36,14 +36,14 @@ octets_compresse(${OCTETS_GENERES}/man/fr/octets.1.gz cat ${OCTETS_GENERES}/man/
 # whole pixels for that size, the others are the scalable design. Only the installed tree needs
 # them, so rsvg-convert (librsvg2-bin) is called by name when they are built rather than looked
 # for here: the program alone (make run) is configured and built without it.
-set(OCTETS_ICONE_SVG ${PROJECT_SOURCE_DIR}/Un_Main/octets.svg)
+set(OCTETS_ICONE_SVG ${PROJECT_SOURCE_DIR}/cadre/octets.svg)
 set(OCTETS_ICONES_PNG)
 foreach(taille ${OCTETS_TAILLES_ICONE})
   set(dossier ${OCTETS_GENERES}/icones/${taille}x${taille}/apps)
   set(png ${dossier}/${OCTETS_ID}.png)
   set(svg ${OCTETS_ICONE_SVG})
   if(taille EQUAL 16)
-    set(svg ${PROJECT_SOURCE_DIR}/Un_Main/octets-16.svg)
+    set(svg ${PROJECT_SOURCE_DIR}/cadre/octets-16.svg)
   endif()
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dossier}

@@ -32,16 +32,17 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-    forms_.clear();
+    for (const QPointer<TForm>& form : forms_) {
+        if (form && !form->parentWidget()) delete form.data();
+    }
     Application = nullptr;
 }
 
 void TApplication::Initialize() { std::setlocale(LC_NUMERIC, "C"); }
 
-void TApplication::Adopte(std::unique_ptr<TForm> form) {
-    TForm& fenetre = *form;
-    forms_.push_back(std::move(form));
-    evenements::Declenche(&fenetre, fenetre.OnCreate);
+void TApplication::Adopte(TForm& form) {
+    forms_.emplace_back(&form);
+    evenements::Declenche(&form, form.OnCreate);
 }
 
 void TApplication::Run() {

@@ -7,9 +7,9 @@
 // SetText, OnExit and OnEnter inside SetFocus, OnClick inside SetChecked) has its exception
 // carried out of that call instead, so the outer handler stops there too.
 #include <QApplication>
+#include <QPointer>
 #include <concepts>
 #include <exception>
-#include <memory>
 #include <vector>
 
 #include "plateforme/forme.h"
@@ -28,17 +28,19 @@ public:
     void Initialize();
 
     // Builds a window of class F, stores it in Reference, then runs its OnCreate (guarded like
-    // any handler). The first window created is the main window; the application owns them all.
+    // any handler). The first window created is the main window. The application deletes, when
+    // it ends, the forms that are still windows of their own; a form set into a window of the
+    // program's is that window's child, and goes with it.
     template <std::derived_from<TForm> F>
     void CreateForm(F*& Reference) {
         Reference = new F();
-        Adopte(std::unique_ptr<TForm>(Reference));
+        Adopte(*Reference);
     }
 
     // Shows the main window and runs the event loop until the window closes.
     void Run();
 
-    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().data(); }
     // See TitreDuProgramme; the caption of the error box.
     QString Title() const { return title_; }
 
@@ -57,10 +59,11 @@ protected:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void Adopte(std::unique_ptr<TForm> form);
+    void Adopte(TForm& form);
 
     QString title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
+    // Null once deleted, by the application or by the window that holds the form.
+    std::vector<QPointer<TForm>> forms_;
     int boitesAffichees_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "Un_Main/langue.h"
+#include "app/programme.h"
 #include "core/reels.h"
 #include "plateforme/erreurs.h"
 
@@ -16,6 +17,10 @@ namespace essai {
 
 namespace {
 QStringList erreurs;
+std::unique_ptr<Programme> programme;
+
+// Run as the application ends, before Qt takes its last windows down.
+void ArreteLeProgramme() { programme.reset(); }
 
 QWidget* Controle(const QString& nom) {
     auto* controle = Frm_Main->findChild<QWidget*>(nom);
@@ -88,10 +93,13 @@ Actions Hexa(const QString& chiffres) { return {Alt(Qt::Key_H), Tape(chiffres), 
 bool DemarreLaFenetre() {
     BoiteErreurReelle(false);
     TraduitQtEnFrancais();
-    plateforme::Application->CreateForm(Frm_Main);
+    programme = std::make_unique<Programme>();
+    qAddPostRoutine(ArreteLeProgramme);
     Frm_Main->Show();
     return QTest::qWaitForWindowActive(Frm_Main);
 }
+
+CadreFenetre& Cadre() { return programme->Cadre(); }
 
 bool RemetAuDepart() {
     BoiteErreurReelle(false);

@@ -19,6 +19,8 @@
 #include "Un_Main/fenetre.h"
 #include "tests/plateforme/boite_erreur.h"
 
+class CadreFenetre;
+
 namespace essai {
 
 using Action = std::function<void()>;
@@ -45,8 +47,11 @@ Action Choisit(const QString& article);
 Actions Hexa(const QString& chiffres);
 
 // Creates the window as the program does, with Qt's French texts, shows it and waits until it
-// is active; errors are then collected instead of shown in a box.
+// is active; errors are then collected instead of shown in a box. The window goes when the
+// application does.
 [[nodiscard]] bool DemarreLaFenetre();
+// The main window around the form, once started.
+CadreFenetre& Cadre();
 // Back to the start-up state (type 1, zero bytes, Motorola, focus in the type list), decimal
 // separator ",", no error collected.
 [[nodiscard]] bool RemetAuDepart();

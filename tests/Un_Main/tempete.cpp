@@ -27,7 +27,7 @@
 #include <optional>
 #include <random>
 
-#include "Un_Main/cadre.h"
+#include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
@@ -615,7 +615,7 @@ void ObserveLesPas(TEdit* champ) {
 
 // Learns that a command of the "Édition" menu that sets the value ran: those with a key.
 void ObserveLesCommandes() {
-    for (QAction* menu : F().Cadre().BarreDeMenus().actions()) {
+    for (QAction* menu : essai::Cadre().BarreDeMenus().actions()) {
         if (menu->text() != "É&dition") continue;
         for (QAction* commande : menu->menu()->actions()) {
             if (!commande->shortcut().isEmpty()) {

@@ -5,10 +5,10 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
+#include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
-#include "Un_Main/panneau_anatomie.h"
-#include "Un_Main/panneau_lectures.h"
+#include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_lectures.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -58,7 +58,7 @@ QStringList Fautes(const QList<Element>& elements) {
 // The panels opened by their keys, if they are not open yet.
 Action OuvreLesPanneaux() {
     return [] {
-        const CadreFenetre& cadre = Frm_Main->Cadre();
+        const CadreFenetre& cadre = essai::Cadre();
         if (!cadre.Anatomie() || !cadre.Anatomie()->isVisible()) Joue({Touche(Qt::Key_F2)});
         if (!cadre.Lectures() || !cadre.Lectures()->isVisible()) Joue({Touche(Qt::Key_F3)});
     };

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
+#include "cadre/cadre.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -19,7 +19,7 @@ QString SansEsperluette(QString texte) { return texte.remove(u'&'); }
 
 // The entry of the menu bar at the end of `chemin`, menus named without their "&".
 QAction* Entree(const QStringList& chemin) {
-    QList<QAction*> actions = Frm_Main->Cadre().BarreDeMenus().actions();
+    QList<QAction*> actions = essai::Cadre().BarreDeMenus().actions();
     QAction* trouvee = nullptr;
     for (const QString& nom : chemin) {
         const auto it = std::find_if(actions.begin(), actions.end(),
@@ -181,7 +181,7 @@ private slots:
 
     void menuEtTouches() {
         QStringList menus;
-        for (QAction* menu : Frm_Main->Cadre().BarreDeMenus().actions()) menus << menu->text();
+        for (QAction* menu : essai::Cadre().BarreDeMenus().actions()) menus << menu->text();
         QCOMPARE(menus, (QStringList{"É&dition", "&Affichage", "A&ide"}));
         QStringList formats;
         for (QAction* format : Entree({"Édition", "Copier comme"})->menu()->actions()) formats << SansEsperluette(format->text());

@@ -8,18 +8,18 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
-#include "Un_Main/panneau_anatomie.h"
+#include "cadre/cadre.h"
+#include "panneaux/panneau_anatomie.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
 
 namespace {
-QLabel& Explication() { return Frm_Main->Cadre().Explication(); }
+QLabel& Explication() { return essai::Cadre().Explication(); }
 
 Action Suivant() {
-    return [] { QTest::mouseClick(&Frm_Main->Cadre().Anatomie()->BoutonSuivant(), Qt::LeftButton); };
+    return [] { QTest::mouseClick(&essai::Cadre().Anatomie()->BoutonSuivant(), Qt::LeftButton); };
 }
 }  // namespace
 
@@ -30,7 +30,7 @@ private slots:
     void initTestCase() { QVERIFY(DemarreLaFenetre()); }
     void init() {
         QVERIFY(RemetAuDepart());
-        PanneauAnatomie* panneau = Frm_Main->Cadre().Anatomie();
+        PanneauAnatomie* panneau = essai::Cadre().Anatomie();
         if (panneau && panneau->isVisible()) Joue({Touche(Qt::Key_F2)});
         QTRY_COMPARE(Frm_Main->window()->width(), 402);
     }
@@ -154,7 +154,7 @@ private slots:
 
     // The form keeps its 402 × 442 client area under the menu bar; the line goes under it.
     void sousLaZoneCliente() {
-        const CadreFenetre& cadre = Frm_Main->Cadre();
+        const CadreFenetre& cadre = essai::Cadre();
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         QCOMPARE(cadre.LigneDEtat().geometry().top(), Frm_Main->geometry().bottom() + 1);
         QCOMPARE(cadre.LigneDEtat().width(), 402);
@@ -169,7 +169,7 @@ private slots:
     // accessibility bridge alone, which is off when no screen reader runs: in a test they reach
     // no handler, so the name is checked after each action instead.)
     void luParUnLecteurDEcran() {
-        QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(&Frm_Main->Cadre().LigneDEtat());
+        QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(&essai::Cadre().LigneDEtat());
         QCOMPARE(barre->role(), QAccessible::StatusBar);
         QCOMPARE(barre->text(QAccessible::Name), "Ligne d'état");
         QVERIFY(!barre->text(QAccessible::Description).isEmpty());

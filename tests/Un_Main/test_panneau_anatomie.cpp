@@ -10,19 +10,18 @@
 #include <QStatusBar>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
-#include "Un_Main/grille_bits.h"
-#include "Un_Main/panneau_anatomie.h"
-#include "Un_Main/texte_long.h"
+#include "cadre/cadre.h"
+#include "vues/grille_bits.h"
+#include "panneaux/panneau_anatomie.h"
+#include "vues/texte_long.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
 
 namespace {
-QWidget& Cadre() { return *Frm_Main->window(); }
 
-PanneauAnatomie* Panneau() { return Frm_Main->Cadre().Anatomie(); }
+PanneauAnatomie* Panneau() { return essai::Cadre().Anatomie(); }
 
 QString TexteDe(const char* nom) {
     for (QWidget* enfant : Panneau()->findChildren<QWidget*>()) {
@@ -64,7 +63,7 @@ private slots:
     void fermeAuDepartPuisOuvertParF2() {
         // The window is the client area between the menu bar and the status line, and no wider.
         const auto sansPanneau = [] {
-            const CadreFenetre& cadre = Frm_Main->Cadre();
+            const CadreFenetre& cadre = essai::Cadre();
             return QSize(402, cadre.BarreDeMenus().height() + 442 + cadre.LigneDEtat().height());
         };
         QCOMPARE(Cadre().size(), sansPanneau());
@@ -73,7 +72,7 @@ private slots:
         QVERIFY(Panneau() && Panneau()->isVisible());
         QTRY_VERIFY(Cadre().width() > 402);
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
-        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, Frm_Main->Cadre().BarreDeMenus().height()));
+        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, essai::Cadre().BarreDeMenus().height()));
         QVERIFY(Frm_Main->CB_Type->Focused());
         Joue({F2()});
         QVERIFY(!Panneau()->isVisible());
@@ -85,18 +84,18 @@ private slots:
     // keeps the focus and its text, unread, through both changes, and is read when left.
     void plusLargeQueLEcran() {
         Joue({Choisit("entier"), Alt(Qt::Key_H), Tape("12")});
-        QVERIFY(!Frm_Main->Cadre().Defilement());
+        QVERIFY(!essai::Cadre().Defilement());
         Joue({F2(), Touche(Qt::Key_F3)});
-        QVERIFY(Frm_Main->Cadre().Defilement());
+        QVERIFY(essai::Cadre().Defilement());
         QVERIFY(Cadre().screen()->availableGeometry().contains(Cadre().frameGeometry()));
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         const Vues saisieGardee{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "12"}, {"Ed_NonSigne", "0"}};
         QString ecarts = Ecarts(saisieGardee);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
         Joue({Touche(Qt::Key_F3)});
-        QVERIFY(!Frm_Main->Cadre().Defilement());
+        QVERIFY(!essai::Cadre().Defilement());
         QCOMPARE(Frm_Main->parentWidget(), &Cadre());
-        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, Frm_Main->Cadre().BarreDeMenus().height()));
+        QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, essai::Cadre().BarreDeMenus().height()));
         ecarts = Ecarts(saisieGardee);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
         Joue({Touche(Qt::Key_Tab)});
@@ -167,7 +166,7 @@ private slots:
     // The menu bar is as high as its menus' titles, which it shows all, none behind its
     // extension button.
     void barreDeMenusEntiere() {
-        const QMenuBar& barre = Frm_Main->Cadre().BarreDeMenus();
+        const QMenuBar& barre = essai::Cadre().BarreDeMenus();
         QCOMPARE(barre.height(), barre.heightForWidth(barre.width()));
         for (QAction* menu : barre.actions()) {
             QVERIFY2(barre.rect().contains(barre.actionGeometry(menu)), qPrintable(menu->text()));
@@ -182,7 +181,7 @@ private slots:
         QTest::newRow("Alt+D puis Échap") << Actions{Alt(Qt::Key_D), Touche(Qt::Key_Escape)};
         QTest::newRow("clic sur Affichage puis Échap")
             << Actions{[] {
-                   QMenuBar& barre = Frm_Main->Cadre().BarreDeMenus();
+                   QMenuBar& barre = essai::Cadre().BarreDeMenus();
                    const QList<QAction*> menus = barre.actions();
                    QAction* affichage = *std::find_if(menus.begin(), menus.end(), [](QAction* menu) {
                        return menu->text() == QStringLiteral("&Affichage");
@@ -245,7 +244,7 @@ private slots:
     }
 
     void lesMenusNeReprennentAucunAccelerateur() {
-        for (QAction* menu : Frm_Main->Cadre().BarreDeMenus().actions()) {
+        for (QAction* menu : essai::Cadre().BarreDeMenus().actions()) {
             const QKeySequence lettre = QKeySequence::mnemonic(menu->text());
             QVERIFY2(!lettre.isEmpty(), qPrintable(menu->text()));
             for (const char* prise : {"T", "N", "S", "R", "H", "B", "Z", "U", "F", "Q"}) {

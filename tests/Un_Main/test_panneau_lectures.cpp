@@ -3,9 +3,9 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
-#include "Un_Main/modele_lectures.h"
-#include "Un_Main/panneau_lectures.h"
+#include "cadre/cadre.h"
+#include "panneaux/modele_lectures.h"
+#include "panneaux/panneau_lectures.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -18,7 +18,7 @@ const QStringList Lignes{"entier 8 bits non signé", "entier 8 bits signé", "en
                          "entier 64 bits non signé", "entier 64 bits signé", "demi précision", "bfloat16",
                          "réel simple précision", "réel", "réel double", "réel étendu"};
 
-PanneauLectures* Panneau() { return Frm_Main->Cadre().Lectures(); }
+PanneauLectures* Panneau() { return essai::Cadre().Lectures(); }
 
 QModelIndex IndexDe(const QString& ligne, int colonne = ModeleLectures::ColonneType) {
     return Panneau()->Modele().index(static_cast<int>(Lignes.indexOf(ligne)), colonne);

@@ -6,19 +6,18 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "Un_Main/cadre.h"
-#include "Un_Main/panneau_anatomie.h"
+#include "cadre/cadre.h"
+#include "panneaux/panneau_anatomie.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
 
 namespace {
-QWidget& Cadre() { return *Frm_Main->window(); }
 
 // The focused control lies whole in the visible part of the scroll area.
 bool FocusEnVue() {
-    const QScrollArea* zone = Frm_Main->Cadre().Defilement();
+    const QScrollArea* zone = essai::Cadre().Defilement();
     if (!zone) return false;
     const QWidget* focus = QApplication::focusWidget();
     const QRect place(focus->mapTo(zone->viewport(), QPoint(0, 0)), focus->size());
@@ -33,13 +32,13 @@ private slots:
     void initTestCase() { QVERIFY(DemarreLaFenetre()); }
     void init() {
         QVERIFY(RemetAuDepart());
-        const PanneauAnatomie* panneau = Frm_Main->Cadre().Anatomie();
+        const PanneauAnatomie* panneau = essai::Cadre().Anatomie();
         if (panneau && panneau->isVisible()) Joue({Touche(Qt::Key_F2)});
     }
 
     // The client area keeps its size inside a window that the screen holds whole.
     void dansLEcran() {
-        QVERIFY(Frm_Main->Cadre().Defilement());
+        QVERIFY(essai::Cadre().Defilement());
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         const QRect ecran = Cadre().screen()->availableGeometry();
         QVERIFY2(ecran.contains(Cadre().frameGeometry()),
@@ -50,7 +49,7 @@ private slots:
                                 .arg(Cadre().y())
                                 .arg(ecran.width())
                                 .arg(ecran.height())));
-        QVERIFY(Frm_Main->Cadre().Defilement()->verticalScrollBar()->isVisible());
+        QVERIFY(essai::Cadre().Defilement()->verticalScrollBar()->isVisible());
     }
 
     // Tab reaches every control it reaches on a large screen, the last ones of the form and of
@@ -88,9 +87,9 @@ private slots:
     // A panel makes the content wider, never the window larger than the screen.
     void panneauOuvert() {
         Joue({Touche(Qt::Key_F2)});
-        QVERIFY(Frm_Main->Cadre().Anatomie()->isVisible());
+        QVERIFY(essai::Cadre().Anatomie()->isVisible());
         QVERIFY(Cadre().screen()->availableGeometry().contains(Cadre().frameGeometry()));
-        QVERIFY(Frm_Main->Cadre().Defilement()->horizontalScrollBar()->isVisible());
+        QVERIFY(essai::Cadre().Defilement()->horizontalScrollBar()->isVisible());
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
     }
 

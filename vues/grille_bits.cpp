@@ -1,4 +1,4 @@
-#include "Un_Main/grille_bits.h"
+#include "vues/grille_bits.h"
 
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "Un_Main/grille_bits_accessible.h"
+#include "vues/grille_bits_accessible.h"
 
 namespace {
 

@@ -5,5 +5,10 @@
 // field's own paste of text, and "-" typed, from the keypad or not, stays a character.
 class QMenuBar;
 class QWidget;
+namespace porte {
+class Forme;
+}
 
-void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre);
+// The commands go to the form through the door; the copies and the paste go through the
+// clipboard.
+void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme);

@@ -1,4 +1,4 @@
-#include "Un_Main/icone.h"
+#include "cadre/icone.h"
 
 #include <QPainter>
 #include <QPixmap>

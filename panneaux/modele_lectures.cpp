@@ -1,8 +1,7 @@
-#include "Un_Main/modele_lectures.h"
+#include "panneaux/modele_lectures.h"
 
 #include <QFont>
 
-#include "Un_Main/etat_fenetre.h"
 #include "core/lectures.h"
 
 namespace {
@@ -48,7 +47,7 @@ void ModeleLectures::Lit() {
     for (std::size_t rang = 0; rang < lectures.size(); ++rang) {
         const core::Lecture& l = lectures[rang];
         Ligne& ligne = lignes_[rang];
-        ligne.textes = {Texte(l.nom), QString::number(l.taille), Texte(l.intel), Texte(l.motorola)};
+        ligne.textes = {QString::fromStdString(l.nom), QString::number(l.taille), QString::fromStdString(l.intel), QString::fromStdString(l.motorola)};
         ligne.accessible = ligne.textes[ColonneType] + QStringLiteral(", ") + QString::fromStdString(core::TexteOctets(l.taille)) +
                            QStringLiteral(", Intel : ") + ligne.textes[ColonneIntel] + QStringLiteral(", Motorola : ") +
                            ligne.textes[ColonneMotorola];

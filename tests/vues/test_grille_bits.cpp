@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
-#include "Un_Main/grille_bits.h"
-#include "Un_Main/grille_bits_teintes.h"
+#include "vues/grille_bits.h"
+#include "vues/grille_bits_teintes.h"
 #include "tests/plateforme/principal_test.h"
 
 namespace {

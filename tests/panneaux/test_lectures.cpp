@@ -12,8 +12,8 @@
 #include <memory>
 #include <optional>
 
-#include "Un_Main/modele_lectures.h"
-#include "Un_Main/panneau_lectures.h"
+#include "panneaux/modele_lectures.h"
+#include "panneaux/panneau_lectures.h"
 #include "core/erreurs.h"
 #include "core/reels.h"
 #include "tests/plateforme/principal_test.h"

@@ -21,8 +21,8 @@
 #include <array>
 #include <vector>
 
-#include "Un_Main/grille_bits_disposition.h"
-#include "Un_Main/grille_bits_teintes.h"
+#include "vues/grille_bits_disposition.h"
+#include "vues/grille_bits_teintes.h"
 #include "core/anatomie.h"
 #include "core/etat.h"
 

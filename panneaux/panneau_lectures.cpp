@@ -1,4 +1,4 @@
-#include "Un_Main/panneau_lectures.h"
+#include "panneaux/panneau_lectures.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "Un_Main/modele_lectures.h"
+#include "panneaux/modele_lectures.h"
 #include "plateforme/evenements.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "Un_Main/cadre.h"
+#include "cadre/cadre.h"
 
 namespace {
 

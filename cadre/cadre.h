@@ -10,6 +10,8 @@
 // it fits, there is no scroll area at all and the window is exactly as it is on a large screen.
 #include <QWidget>
 
+#include "porte/forme.h"
+
 class QAction;
 class QHBoxLayout;
 class QLabel;
@@ -20,20 +22,20 @@ class QStatusBar;
 class QVBoxLayout;
 class PanneauLectures;
 class PanneauAnatomie;
-class TFrm_Main;
 
-class CadreFenetre : public QWidget {
+class CadreFenetre : public QWidget, public porte::Ecouteur {
 public:
-    // Takes the form in as its client area; the form stays the program's window for everything
-    // else (its caption, icon, showing and closing are this window's).
-    explicit CadreFenetre(TFrm_Main& fenetre);
+    // Takes the form in as its client area and listens to it; the form's caption is the
+    // window's. The form must outlive the frame's use of it: the frame holds it as a child.
+    explicit CadreFenetre(porte::Forme& forme);
+    ~CadreFenetre() override;
 
     // Brings the open panels into line with the value, its type and the byte order.
-    void Actualise();
+    void ValeurMontree(const core::Etat& valeur, core::OrdreOctets ordre) override;
 
     // Shows a line of the core's explanations in the status line, where screen readers hear it
     // too, the same line again included; the empty line clears it.
-    void Explique(const QString& ligne);
+    void Explique(const std::string& ligne) override;
 
     QMenuBar& BarreDeMenus() const { return *barre_; }
     QStatusBar& LigneDEtat() const { return *ligne_; }
@@ -59,6 +61,7 @@ private:
     void AjusteALEcran();
     void Defile(bool defile);
 
+    porte::Forme& forme_;
     QMenuBar* barre_;
     QVBoxLayout* colonne_;
     // The row of the form and the open panels: under the menu bar, or in the scroll area.

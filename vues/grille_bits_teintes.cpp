@@ -1,4 +1,4 @@
-#include "Un_Main/grille_bits_teintes.h"
+#include "vues/grille_bits_teintes.h"
 
 #include <QStringView>
 #include <array>

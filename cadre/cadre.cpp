@@ -1,4 +1,4 @@
-#include "Un_Main/cadre.h"
+#include "cadre/cadre.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -9,25 +9,25 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "Un_Main/etat_fenetre.h"
-#include "Un_Main/fenetre.h"
-#include "Un_Main/gestionnaires_anatomie.h"
-#include "Un_Main/menu_edition.h"
-#include "Un_Main/panneau_anatomie.h"
-#include "Un_Main/panneau_lectures.h"
+#include "cadre/icone.h"
+#include "cadre/menu_edition.h"
+#include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_lectures.h"
 
 // The menus' letters (D, A, I) are none of the window's accelerators (T N S R H B Z U F Q).
-CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
-    : QWidget(nullptr, fenetre.windowFlags()),
+CadreFenetre::CadreFenetre(porte::Forme& forme)
+    : QWidget(nullptr, forme.Widget().windowFlags()),
+      forme_(forme),
       barre_(new QMenuBar(this)),
       colonne_(new QVBoxLayout(this)),
       rangee_(new QHBoxLayout) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
+    QWidget& fenetre = forme.Widget();
     setFont(fenetre.font());
-    // The form was given its caption and icon while it was still a window of its own.
+    // The form was given its caption while it was still a window of its own.
     setWindowTitle(fenetre.windowTitle());
-    setWindowIcon(fenetre.windowIcon());
+    setWindowIcon(IconeOctets());
     colonne_->setContentsMargins(0, 0, 0, 0);
     colonne_->setSpacing(0);
     colonne_->setMenuBar(barre_);
@@ -40,7 +40,7 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
     rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
     colonne_->addWidget(ConstruitLigneDEtat());
 
-    AjouteMenuEdition(*barre_, *this);
+    AjouteMenuEdition(*barre_, *this, forme_);
     QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
     ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
                     QStringLiteral("Montre à droite les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines"),
@@ -51,7 +51,10 @@ CadreFenetre::CadreFenetre(TFrm_Main& fenetre)
 
     QMenu* aide = barre_->addMenu(QStringLiteral("A&ide"));
     aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
+    forme_.Ecoute(this);
 }
+
+CadreFenetre::~CadreFenetre() { forme_.Ecoute(nullptr); }
 
 QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     // A status bar measures its font as it is built: built under the window's, it loads no other.
@@ -73,7 +76,8 @@ QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     return ligne_;
 }
 
-void CadreFenetre::Explique(const QString& ligne) {
+void CadreFenetre::Explique(const std::string& utf8) {
+    const QString ligne = QString::fromStdString(utf8);
     if (explication_->text() != ligne) {
         // Without an accessible name of its own, the label's name is its text, and Qt tells
         // screen readers that it changed.
@@ -99,16 +103,16 @@ QAction* CadreFenetre::ActionDePanneau(QMenu& menu, const QString& texte, Qt::Ke
     return action;
 }
 
-void CadreFenetre::Actualise() {
-    if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(Donnee);
-    if (lectures_ && lectures_->isVisible()) lectures_->Montre(Donnee);
+void CadreFenetre::ValeurMontree(const core::Etat& valeur, core::OrdreOctets) {
+    if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(valeur);
+    if (lectures_ && lectures_->isVisible()) lectures_->Montre(valeur);
 }
 
 namespace {
 // A panel is built the first time it opens; closing it hides it, and the window shrinks back.
-template <typename Panneau>
+template <typename Panneau, typename Relie>
 void MontrePanneau(Panneau*& panneau, bool ouvert, QWidget& cadre, QHBoxLayout& rangee,
-                   void (*relie)(Panneau&)) {
+                   const core::Etat& valeur, Relie relie) {
     if (ouvert && !panneau) {
         panneau = new Panneau(&cadre);
         relie(*panneau);
@@ -116,17 +120,24 @@ void MontrePanneau(Panneau*& panneau, bool ouvert, QWidget& cadre, QHBoxLayout& 
     }
     if (!panneau) return;
     panneau->setVisible(ouvert);
-    if (ouvert) panneau->Montre(Donnee);
+    if (ouvert) panneau->Montre(valeur);
 }
 }  // namespace
 
+// What the user does in a panel goes to the form as a request through the door.
 void CadreFenetre::MontreAnatomie(bool ouvert) {
-    MontrePanneau(anatomie_, ouvert, *this, *rangee_, RelieAnatomie);
+    MontrePanneau(anatomie_, ouvert, *this, *rangee_, forme_.Valeur(), [this](PanneauAnatomie& panneau) {
+        panneau.OnBascule = [this](int bit) { forme_.BasculeBit(bit); };
+        panneau.OnPrecedent = [this] { forme_.Pas(false); };
+        panneau.OnSuivant = [this] { forme_.Pas(true); };
+    });
     AjusteALEcran();
 }
 
 void CadreFenetre::MontreLectures(bool ouvert) {
-    MontrePanneau(lectures_, ouvert, *this, *rangee_, RelieLectures);
+    MontrePanneau(lectures_, ouvert, *this, *rangee_, forme_.Valeur(), [this](PanneauLectures& panneau) {
+        panneau.OnChoisitType = [this](std::uint8_t code) { forme_.ChoisitType(code); };
+    });
     AjusteALEcran();
 }
 

@@ -1,4 +1,4 @@
-#include "Un_Main/panneau_anatomie.h"
+#include "panneaux/panneau_anatomie.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Un_Main/etat_fenetre.h"
-#include "Un_Main/grille_bits.h"
-#include "Un_Main/texte_long.h"
+#include "vues/grille_bits.h"
+#include "vues/texte_long.h"
 #include "core/core.h"
 
 namespace {
@@ -107,11 +106,11 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
     separateur_ = core::SeparateurDecimal;
 
     grille_->Montre(e.Valeur, core::Taille(e), core::Champs(e));
-    classe_->setText(QStringLiteral("Classe : ") + Texte(core::NomClasse(core::ClasseDe(e))));
+    classe_->setText(QStringLiteral("Classe : ") + QString::fromStdString(core::NomClasse(core::ClasseDe(e))));
     QStringList lignes;
-    for (const std::string& ligne : core::DescriptionChamps(e)) lignes << Texte(ligne);
+    for (const std::string& ligne : core::DescriptionChamps(e)) lignes << QString::fromStdString(ligne);
     const std::string poids = core::PoidsDuBitDeSigne(e);
-    if (!poids.empty()) lignes << Texte(poids);
+    if (!poids.empty()) lignes << QString::fromStdString(poids);
     champs_->setText(lignes.join(u'\n'));
 
     const bool reel = core::EstReel(e);
@@ -122,14 +121,14 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
                               : QStringLiteral("Valeur exacte (%1 chiffre%2 significatif%2) :")
                                     .arg(chiffres)
                                     .arg(chiffres > 1 ? QStringLiteral("s") : QString()));
-    exacte_->MontreTexte(Texte(exacte));
+    exacte_->MontreTexte(QString::fromStdString(exacte));
     // An integer has no exact value, hexadecimal float or ulp to show.
     titreExacte_->setVisible(reel);
     exacte_->setVisible(reel);
     formulaire_->setRowVisible(hexaFlottant_, reel);
     formulaire_->setRowVisible(ulp_, reel);
-    hexaFlottant_->setText(Texte(core::HexaFlottant(e)));
-    ulp_->setText(Texte(core::Ulp(e)));
+    hexaFlottant_->setText(QString::fromStdString(core::HexaFlottant(e)));
+    ulp_->setText(QString::fromStdString(core::Ulp(e)));
     precedent_->setEnabled(PeutAller(e, core::Precedent));
     suivant_->setEnabled(PeutAller(e, core::Suivant));
 }

@@ -1,4 +1,4 @@
-#include "Un_Main/texte_long.h"
+#include "vues/texte_long.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

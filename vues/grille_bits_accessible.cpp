@@ -1,6 +1,6 @@
-#include "Un_Main/grille_bits_accessible.h"
+#include "vues/grille_bits_accessible.h"
 
-#include "Un_Main/grille_bits.h"
+#include "vues/grille_bits.h"
 
 namespace {
 

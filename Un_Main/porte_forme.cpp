@@ -1,0 +1,60 @@
+#include "Un_Main/porte_forme.h"
+
+#include "Un_Main/affichage.h"
+#include "Un_Main/etat_fenetre.h"
+#include "Un_Main/fenetre.h"
+#include "Un_Main/gestionnaires_edition.h"
+#include "plateforme/evenements.h"
+
+namespace {
+// Shows the line of what change is about to do, stores it, then refreshes, under the layer's
+// guard: an error on the way (a value without a real text) goes to the error box like any
+// handler's.
+template <typename Explication, typename Changement>
+void Applique(Explication explique, Changement change) {
+    plateforme::evenements::Declenche(Frm_Main, [&] {
+        Explique(explique(Donnee));
+        change(Donnee);
+        AfficheValeur();
+    });
+}
+}  // namespace
+
+QWidget& PorteDeLaForme::Widget() { return fenetre_; }
+
+void PorteDeLaForme::Ecoute(porte::Ecouteur* ecouteur) {
+    Entourage = ecouteur;
+    if (Entourage) Entourage->ValeurMontree(Donnee, OrdreChoisi());
+}
+
+const core::Etat& PorteDeLaForme::Valeur() const { return Donnee; }
+
+core::OrdreOctets PorteDeLaForme::Ordre() const { return OrdreChoisi(); }
+
+void PorteDeLaForme::ChoisitType(std::uint8_t code) {
+    plateforme::evenements::Declenche(&fenetre_, [this, code] {
+        // The list's item for each type code: the integers follow their heading, the reals
+        // theirs.
+        const int article = code <= core::EntierLong ? code : code + 1;
+        fenetre_.CB_Type->SetItemIndex(article);
+        fenetre_.CB_TypeChange(fenetre_.CB_Type);
+    });
+}
+
+void PorteDeLaForme::Pas(bool suivant) {
+    Applique([suivant](const core::Etat& e) { return core::ExpliquePas(e, suivant); },
+             suivant ? core::Suivant : core::Precedent);
+}
+
+void PorteDeLaForme::BasculeBit(int bit) {
+    Applique([bit](const core::Etat& e) { return core::ExpliqueBascule(e, bit); },
+             [bit](core::Etat& e) { core::BasculeBit(e, bit); });
+}
+
+std::string PorteDeLaForme::Copie(core::FormatCopie format) const {
+    return core::Copie(Donnee, format, OrdreChoisi());
+}
+
+void PorteDeLaForme::Colle(std::string_view texte) { ColleDesOctets(texte); }
+
+void PorteDeLaForme::ChangeSigne() { ChangeLeSigne(); }
