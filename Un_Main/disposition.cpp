@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <array>
 #include <utility>
 
 #include "Un_Main/affichage.h"
@@ -16,11 +17,16 @@ QString Texte(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-plateforme::TControl* Construit(TFrm_Main& f, const plan::Controle& plan) {
+// The controls as built, in the plan's order.
+using Construits = std::array<plateforme::TControl*, plan::Controles.size()>;
+
+// Control i of the plan; the plan puts a group box before what it holds, so it is built already.
+plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& construits) {
     using enum plan::Sorte;
-    auto& parent = plan.parent.empty()
+    const plan::Controle& plan = plan::Controles[i];
+    auto& parent = plan::Parents[i] == plan::LaFenetre
                        ? static_cast<plateforme::TWinControl&>(f)
-                       : dynamic_cast<plateforme::TWinControl&>(*ChercheComposant(f, Texte(plan.parent)));
+                       : dynamic_cast<plateforme::TWinControl&>(*construits[plan::Parents[i]]);
     const QString nom = Texte(plan.nom);
     const QString texte = Texte(plan.texte);
     plateforme::TControl* controle = nullptr;
@@ -65,15 +71,16 @@ plateforme::TControl* Construit(TFrm_Main& f, const plan::Controle& plan) {
     }
     }
     controle->SetBounds(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
-    if (plan.largeurDuTexte) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
+    if (plan.AuLargeDuTexte()) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
     controle->Widget().setToolTip(Texte(plan.bulle));
     if (!plan.nomAccessible.empty()) controle->Widget().setAccessibleName(Texte(plan.nomAccessible));
     return controle;
 }
 
-template <typename Classe>
-Classe* Controle(const TFrm_Main& f, const char* nom) {
-    return &dynamic_cast<Classe&>(*ChercheComposant(f, QString::fromLatin1(nom)));
+// The control the plan names; a name not in the plan does not compile.
+template <typename Classe, std::size_t indice>
+Classe* Controle(const Construits& construits) {
+    return &dynamic_cast<Classe&>(*construits[indice]);
 }
 
 // Qt lays out every new edit field once in the application's font before it takes its
@@ -105,45 +112,48 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     police.setPointSize(8);
     police.setStretch(QFont::SemiCondensed);
     setFont(police);
+    Construits construits{};
     {
         const PoliceDeConstruction construction(police);
-        for (const plan::Controle& controle : plan::Controles) Construit(*this, controle);
+        for (std::size_t i = 0; i < plan::Controles.size(); ++i) {
+            construits[i] = Construit(*this, i, construits);
+        }
     }
-    Lb_Type = Controle<TLabel>(*this, "Lb_Type");
-    CB_Type = Controle<TComboBox>(*this, "CB_Type");
-    Lb_Taille1 = Controle<TLabel>(*this, "Lb_Taille1");
-    Lb_Taille = Controle<TLabel>(*this, "Lb_Taille");
-    Lb_NonSigne = Controle<TLabel>(*this, "Lb_NonSigne");
-    Ed_NonSigne = Controle<TEdit>(*this, "Ed_NonSigne");
-    Bt_NS_Mini = Controle<TButton>(*this, "Bt_NS_Mini");
-    Bt_NS_Maxi = Controle<TButton>(*this, "Bt_NS_Maxi");
-    Lb_Signe = Controle<TLabel>(*this, "Lb_Signe");
-    Ed_Signe = Controle<TEdit>(*this, "Ed_Signe");
-    Bt_S_Mini = Controle<TButton>(*this, "Bt_S_Mini");
-    Bt_S_Maxi = Controle<TButton>(*this, "Bt_S_Maxi");
-    Lb_Reel = Controle<TLabel>(*this, "Lb_Reel");
-    Ed_Reel = Controle<TEdit>(*this, "Ed_Reel");
-    Bt_R_Mini = Controle<TButton>(*this, "Bt_R_Mini");
-    Bt_R_Maxi = Controle<TButton>(*this, "Bt_R_Maxi");
-    Lb_HExa = Controle<TLabel>(*this, "Lb_HExa");
-    Ed_Hexa = Controle<TEdit>(*this, "Ed_Hexa");
-    Lb_Binaire = Controle<TLabel>(*this, "Lb_Binaire");
-    Ed_Binaire01 = Controle<TEdit>(*this, "Ed_Binaire01");
-    Ed_Binaire02 = Controle<TEdit>(*this, "Ed_Binaire02");
-    Ed_Binaire03 = Controle<TEdit>(*this, "Ed_Binaire03");
-    Ed_Binaire04 = Controle<TEdit>(*this, "Ed_Binaire04");
-    Ed_Binaire05 = Controle<TEdit>(*this, "Ed_Binaire05");
-    Ed_Binaire06 = Controle<TEdit>(*this, "Ed_Binaire06");
-    Ed_Binaire07 = Controle<TEdit>(*this, "Ed_Binaire07");
-    Ed_Binaire08 = Controle<TEdit>(*this, "Ed_Binaire08");
-    Ed_Binaire09 = Controle<TEdit>(*this, "Ed_Binaire09");
-    Ed_Binaire10 = Controle<TEdit>(*this, "Ed_Binaire10");
-    Bt_Tout_0 = Controle<TButton>(*this, "Bt_Tout_0");
-    Bt_Tout_1 = Controle<TButton>(*this, "Bt_Tout_1");
-    GB_mode = Controle<TGroupBox>(*this, "GB_mode");
-    Rb_Intel = Controle<TRadioButton>(*this, "Rb_Intel");
-    Rb_Motorola = Controle<TRadioButton>(*this, "Rb_Motorola");
-    Bt_Quitter = Controle<TButton>(*this, "Bt_Quitter");
+    Lb_Type = Controle<TLabel, plan::Indice("Lb_Type")>(construits);
+    CB_Type = Controle<TComboBox, plan::Indice("CB_Type")>(construits);
+    Lb_Taille1 = Controle<TLabel, plan::Indice("Lb_Taille1")>(construits);
+    Lb_Taille = Controle<TLabel, plan::Indice("Lb_Taille")>(construits);
+    Lb_NonSigne = Controle<TLabel, plan::Indice("Lb_NonSigne")>(construits);
+    Ed_NonSigne = Controle<TEdit, plan::Indice("Ed_NonSigne")>(construits);
+    Bt_NS_Mini = Controle<TButton, plan::Indice("Bt_NS_Mini")>(construits);
+    Bt_NS_Maxi = Controle<TButton, plan::Indice("Bt_NS_Maxi")>(construits);
+    Lb_Signe = Controle<TLabel, plan::Indice("Lb_Signe")>(construits);
+    Ed_Signe = Controle<TEdit, plan::Indice("Ed_Signe")>(construits);
+    Bt_S_Mini = Controle<TButton, plan::Indice("Bt_S_Mini")>(construits);
+    Bt_S_Maxi = Controle<TButton, plan::Indice("Bt_S_Maxi")>(construits);
+    Lb_Reel = Controle<TLabel, plan::Indice("Lb_Reel")>(construits);
+    Ed_Reel = Controle<TEdit, plan::Indice("Ed_Reel")>(construits);
+    Bt_R_Mini = Controle<TButton, plan::Indice("Bt_R_Mini")>(construits);
+    Bt_R_Maxi = Controle<TButton, plan::Indice("Bt_R_Maxi")>(construits);
+    Lb_HExa = Controle<TLabel, plan::Indice("Lb_HExa")>(construits);
+    Ed_Hexa = Controle<TEdit, plan::Indice("Ed_Hexa")>(construits);
+    Lb_Binaire = Controle<TLabel, plan::Indice("Lb_Binaire")>(construits);
+    Ed_Binaire01 = Controle<TEdit, plan::Indice("Ed_Binaire01")>(construits);
+    Ed_Binaire02 = Controle<TEdit, plan::Indice("Ed_Binaire02")>(construits);
+    Ed_Binaire03 = Controle<TEdit, plan::Indice("Ed_Binaire03")>(construits);
+    Ed_Binaire04 = Controle<TEdit, plan::Indice("Ed_Binaire04")>(construits);
+    Ed_Binaire05 = Controle<TEdit, plan::Indice("Ed_Binaire05")>(construits);
+    Ed_Binaire06 = Controle<TEdit, plan::Indice("Ed_Binaire06")>(construits);
+    Ed_Binaire07 = Controle<TEdit, plan::Indice("Ed_Binaire07")>(construits);
+    Ed_Binaire08 = Controle<TEdit, plan::Indice("Ed_Binaire08")>(construits);
+    Ed_Binaire09 = Controle<TEdit, plan::Indice("Ed_Binaire09")>(construits);
+    Ed_Binaire10 = Controle<TEdit, plan::Indice("Ed_Binaire10")>(construits);
+    Bt_Tout_0 = Controle<TButton, plan::Indice("Bt_Tout_0")>(construits);
+    Bt_Tout_1 = Controle<TButton, plan::Indice("Bt_Tout_1")>(construits);
+    GB_mode = Controle<TGroupBox, plan::Indice("GB_mode")>(construits);
+    Rb_Intel = Controle<TRadioButton, plan::Indice("Rb_Intel")>(construits);
+    Rb_Motorola = Controle<TRadioButton, plan::Indice("Rb_Motorola")>(construits);
+    Bt_Quitter = Controle<TButton, plan::Indice("Bt_Quitter")>(construits);
     // Checked before any handler is bound, so nothing runs.
     Rb_Motorola->SetChecked(true);
 

@@ -21,6 +21,13 @@ enum class Sorte {
     Radio,
 };
 
+// What a control is once started, where it is not enabled, shown and as drawn.
+enum Drapeau : unsigned {
+    Inactif = 1,         // the real family's controls, off under the first type
+    Cache = 2,           // the boxes of bytes 2 to 10
+    LargeurDuTexte = 4,  // as wide as its text, whatever the width drawn
+};
+
 struct Controle {
     std::string_view nom;
     Sorte sorte;
@@ -36,11 +43,11 @@ struct Controle {
     std::string_view nomAccessible = {};
     // The group box it is drawn in; empty for the window itself.
     std::string_view parent = {};
-    // Once started: the real family's controls are off, the boxes of bytes 2 to 10 hidden.
-    bool actif = true;
-    bool visible = true;
-    // As wide as its text, whatever the width drawn.
-    bool largeurDuTexte = false;
+    unsigned drapeaux = 0;
+
+    constexpr bool Actif() const { return !(drapeaux & Inactif); }
+    constexpr bool Visible() const { return !(drapeaux & Cache); }
+    constexpr bool AuLargeDuTexte() const { return drapeaux & LargeurDuTexte; }
 };
 
 inline constexpr std::string_view Titre = "Représentation de données numériques";
@@ -67,7 +74,7 @@ inline constexpr std::array<Controle, 35> Controles{{
     {"Lb_Signe", EtiquetteDeChamp, 7, 136, 74, 13, "&Signé : "},
     {"Lb_HExa", EtiquetteDeChamp, 7, 296, 74, 13, "&Hexadécimal : "},
     {"Lb_Binaire", EtiquetteDeChamp, 7, 328, 74, 13, "&Binaire : "},
-    {"Lb_Taille1", Etiquette, 240, 16, 31, 13, "Taille :", BulleTaille, {}, {}, true, true, true},
+    {"Lb_Taille1", Etiquette, 240, 16, 31, 13, "Taille :", BulleTaille, {}, {}, LargeurDuTexte},
     {"Lb_Taille", Etiquette, 272, 16, 121, 13, "1 octet", BulleTaille},
     {"Lb_Type", EtiquetteDeChamp, 7, 16, 74, 13, "&Type : "},
     {"CB_Type", Liste, 80, 8, 145, 21, "entier court",
@@ -92,15 +99,15 @@ inline constexpr std::array<Controle, 35> Controles{{
     {"Ed_Binaire01", Champ, 80, 320, 57, 21, "0000 0000", BulleBoite},
     {"Bt_Tout_0", Bouton, 80, 376, 89, 25, "Tout à &Zéro", "Met les dix octets à 0, quel que soit le type"},
     {"Bt_Tout_1", Bouton, 80, 408, 89, 25, "Tout à &Un", "Met tous les bits des dix octets à 1, quel que soit le type"},
-    {"Ed_Binaire02", Champ, 144, 320, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire03", Champ, 208, 320, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire04", Champ, 272, 320, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire05", Champ, 336, 320, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire06", Champ, 80, 344, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire07", Champ, 144, 344, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire08", Champ, 208, 344, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire09", Champ, 272, 344, 57, 21, "", BulleBoite, {}, {}, true, false},
-    {"Ed_Binaire10", Champ, 336, 344, 57, 21, "", BulleBoite, {}, {}, true, false},
+    {"Ed_Binaire02", Champ, 144, 320, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire03", Champ, 208, 320, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire04", Champ, 272, 320, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire05", Champ, 336, 320, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire06", Champ, 80, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire07", Champ, 144, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire08", Champ, 208, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire09", Champ, 272, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
+    {"Ed_Binaire10", Champ, 336, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
     {"GB_mode", Groupe, 200, 376, 97, 57, " &Format ",
      "L'ordre dans lequel l'hexadécimal et les boîtes binaires montrent les octets", "Ordre des octets"},
     {"Rb_Intel", Radio, 8, 16, 81, 17, "Intel",
@@ -111,20 +118,40 @@ inline constexpr std::array<Controle, 35> Controles{{
      "GB_mode"},
     {"Ed_Reel", Champ, 80, 208, 313, 21, " - - - ",
      "La valeur en réel, lue en quittant le champ ou par Entrée, inchangée par un texte qui n'est pas un nombre ; Haut et Bas passent aux voisines",
-     "Réel", {}, false},
+     "Réel", {}, Inactif},
     {"Bt_R_Mini", Bouton, 80, 240, 89, 25, "Valeur minimum",
-     "Met le plus petit réel fini du type : le plus grand, en négatif", "Valeur minimum, réel", {}, false},
+     "Met le plus petit réel fini du type : le plus grand, en négatif", "Valeur minimum, réel", {}, Inactif},
     {"Bt_R_Maxi", Bouton, 184, 240, 89, 25, "Valeur maximum", "Met le plus grand réel fini du type",
-     "Valeur maximum, réel", {}, false},
+     "Valeur maximum, réel", {}, Inactif},
     {"Bt_Quitter", Bouton, 320, 408, 75, 25, "&Quitter", "Ferme le programme"},
 }};
 
-// The control of that name; a name not in the plan does not compile where it is a constant.
-consteval const Controle& De(std::string_view nom) {
-    for (const Controle& controle : Controles) {
-        if (controle.nom == nom) return controle;
+// The place in the plan of the control of that name; a name not in the plan does not compile.
+consteval std::size_t Indice(std::string_view nom) {
+    for (std::size_t i = 0; i < Controles.size(); ++i) {
+        if (Controles[i].nom == nom) return i;
     }
     throw "pas dans le plan";
 }
+
+// The window itself, as a control's parent.
+inline constexpr std::size_t LaFenetre = Controles.size();
+
+// Each control's parent as its place in the plan, or LaFenetre.
+inline constexpr std::array<std::size_t, Controles.size()> Parents = []() consteval {
+    std::array<std::size_t, Controles.size()> parents{};
+    for (std::size_t i = 0; i < Controles.size(); ++i) {
+        parents[i] = Controles[i].parent.empty() ? LaFenetre : Indice(Controles[i].parent);
+    }
+    return parents;
+}();
+
+// A control drawn in a group box comes after the box in the plan, so that the box is built first.
+static_assert([]() consteval {
+    for (std::size_t i = 0; i < Controles.size(); ++i) {
+        if (Parents[i] != LaFenetre && Parents[i] >= i) return false;
+    }
+    return true;
+}());
 
 }  // namespace plan

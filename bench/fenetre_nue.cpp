@@ -49,8 +49,8 @@ QWidget* Construit(QWidget& parent, const plan::Controle& plan) {
     }
     }
     controle->setGeometry(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
-    controle->setEnabled(plan.actif);
-    controle->setVisible(plan.visible);
+    controle->setEnabled(plan.Actif());
+    controle->setVisible(plan.Visible());
     return controle;
 }
 

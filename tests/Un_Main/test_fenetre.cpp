@@ -72,11 +72,11 @@ private slots:
         const QString parent = ligne.parent.empty() ? QStringLiteral("Frm_Main") : QString::fromUtf8(ligne.parent);
         QCOMPARE(controle.parentWidget()->objectName(), parent);
         QRect place(ligne.gauche, ligne.haut, ligne.largeur, ligne.hauteur);
-        if (ligne.largeurDuTexte) place.setWidth(controle.sizeHint().width());
+        if (ligne.AuLargeDuTexte()) place.setWidth(controle.sizeHint().width());
         QCOMPARE(controle.geometry(), place);
         QCOMPARE(Vue(nom), QString::fromUtf8(ligne.texte));
-        QCOMPARE(controle.isEnabled(), ligne.actif);
-        QCOMPARE(controle.isVisible(), ligne.visible);
+        QCOMPARE(controle.isEnabled(), ligne.Actif());
+        QCOMPARE(controle.isVisible(), ligne.Visible());
         // What it does, under the mouse and for a screen reader.
         QVERIFY(!controle.toolTip().isEmpty());
         if (ligne.sorte == plan::Sorte::EtiquetteDeChamp) {
