@@ -3,6 +3,7 @@
 
 #include "core/etendu.h"
 #include "core/ieee.h"
+#include "core/reel6.h"
 
 namespace core {
 
@@ -22,7 +23,7 @@ Classe ClasseIeee(const Etat& e, const FormatIeee& f) {
 Classe ClasseEtendu(const Etat& e) {
     const ChampsEtendu c = DecomposeEtendu(e.Valeur);
     const bool bitEntier = (c.significande & BitEntierEtendu) != 0;
-    const std::uint64_t fraction = c.significande & ~BitEntierEtendu;
+    const std::uint64_t fraction = c.significande & MasqueFractionEtendu;
     if (c.exposant == 0) {
         if (bitEntier) return Classe::PseudoDenormal;
         return fraction == 0 ? Classe::Zero : Classe::Denormal;
@@ -30,8 +31,7 @@ Classe ClasseEtendu(const Etat& e) {
     if (c.exposant != ExposantMaxEtendu) return bitEntier ? Classe::Normal : Classe::NonNormal;
     if (!bitEntier) return fraction == 0 ? Classe::PseudoInfini : Classe::PseudoNaN;
     if (fraction == 0) return Classe::Infini;
-    constexpr std::uint64_t BitSilencieux = std::uint64_t{1} << 62;
-    return (fraction & BitSilencieux) != 0 ? Classe::NaNSilencieux : Classe::NaNSignalant;
+    return (fraction & BitSilencieuxEtendu) != 0 ? Classe::NaNSilencieux : Classe::NaNSignalant;
 }
 
 // Bits haut..bas of the value, haut - bas < 64.
@@ -83,15 +83,23 @@ std::string NomClasse(Classe c) {
 }
 
 std::vector<Champ> Champs(const Etat& e) {
+    // Each format's widths from its own header; the sign is always the top bit of byte n.
+    const int haut = 8 * Taille(e) - 1;
+    const auto ieee = [&](const FormatIeee& f) {
+        return Decoupe(e, {{"signe", haut, haut}, {"exposant", haut - 1, f.bitsFraction},
+                           {"mantisse", f.bitsFraction - 1, 0}});
+    };
     switch (e.TypeCourant) {
-    case ReelSimple: return Decoupe(e, {{"signe", 31, 31}, {"exposant", 30, 23}, {"mantisse", 22, 0}});
-    case Reel: return Decoupe(e, {{"signe", 47, 47}, {"mantisse", 46, 8}, {"exposant", 7, 0}});
-    case ReelDouble: return Decoupe(e, {{"signe", 63, 63}, {"exposant", 62, 52}, {"mantisse", 51, 0}});
+    case ReelSimple: return ieee(FormatSimple);
+    case Reel: return Decoupe(e, {{"signe", haut, haut}, {"mantisse", haut - 1, 8}, {"exposant", 7, 0}});
+    case ReelDouble: return ieee(FormatDouble);
     case ReelEtendu:
-        return Decoupe(e, {{"signe", 79, 79}, {"exposant", 78, 64}, {"bit entier", 63, 63}, {"mantisse", 62, 0}});
+        return Decoupe(e, {{"signe", haut, haut},
+                           {"exposant", haut - 1, BitsFractionEtendu + 1},
+                           {"bit entier", BitsFractionEtendu, BitsFractionEtendu},
+                           {"mantisse", BitsFractionEtendu - 1, 0}});
     default: {
         if (!EstEntier(e)) return {};
-        const int haut = 8 * Taille(e) - 1;
         return Decoupe(e, {{"signe", haut, haut}, {"valeur", haut - 1, 0}});
     }
     }

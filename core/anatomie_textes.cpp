@@ -2,7 +2,9 @@
 
 #include "core/anatomie.h"
 #include "core/chiffres.h"
-#include "core/hexa_binaire.h"
+#include "core/etendu.h"
+#include "core/ieee.h"
+#include "core/reel6.h"
 
 namespace core {
 
@@ -17,19 +19,18 @@ struct Exposant {
 
 constexpr Exposant ExposantDe(std::uint8_t type) {
     switch (type) {
-    case ReelSimple: return {127, 0xFF, true};
-    case Reel: return {129, 0xFF, false};
-    case ReelDouble: return {1023, 0x7FF, true};
-    case ReelEtendu: return {16383, 0x7FFF, true};
+    case ReelSimple: return {FormatSimple.Biais(), FormatSimple.ExposantMax(), true};
+    case Reel: return {BiaisReel6, ExposantMaxReel6, false};
+    case ReelDouble: return {FormatDouble.Biais(), FormatDouble.ExposantMax(), true};
+    case ReelEtendu: return {BiaisEtendu, ExposantMaxEtendu, true};
     default: return {0, 0, false};
     }
 }
 
 std::string EnHexaC(std::uint64_t v) {
-    static constexpr char Chiffres[] = "0123456789ABCDEF";
     std::string s;
     do {
-        s.insert(s.begin(), Chiffres[v % 16]);
+        s.insert(s.begin(), ChiffresHexa[v % 16]);
         v /= 16;
     } while (v != 0);
     return "0x" + s;

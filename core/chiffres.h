@@ -1,7 +1,14 @@
 #pragma once
 // The digits every reader of the core recognises, by character code only: a letter with
-// an accent or a full-width digit is never a digit.
+// an accent or a full-width digit is never a digit; and the hexadecimal digits every writer of
+// the core writes.
+#include <string_view>
+
 namespace core {
+
+// Indexed by a digit's value, 0..15.
+inline constexpr std::string_view ChiffresHexa = "0123456789ABCDEF";
+inline constexpr std::string_view ChiffresHexaMinuscules = "0123456789abcdef";
 
 constexpr bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/chiffres.h"
+
 namespace core {
 
 namespace {
@@ -86,9 +88,8 @@ void AjouteVisible(std::string& s, char32_t c) {
     } else if (c == 0x7F) {
         AjouteUtf8(s, 0x2421);  // ␡
     } else if (EstInvisible(c)) {
-        static constexpr char Chiffres[] = "0123456789ABCDEF";
         std::string code;
-        for (char32_t v = c; v != 0 || code.size() < 4; v >>= 4) code.insert(code.begin(), Chiffres[v & 0xF]);
+        for (char32_t v = c; v != 0 || code.size() < 4; v >>= 4) code.insert(code.begin(), ChiffresHexa[v & 0xF]);
         s += "‹U+" + code + "›";
     } else {
         AjouteUtf8(s, c);

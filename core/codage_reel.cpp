@@ -12,10 +12,6 @@ namespace core {
 
 namespace {
 
-// Below the stored integer bit.
-constexpr int BitsFractionEtendu = 63;
-constexpr std::uint64_t MasqueFractionEtendu = BitEntierEtendu - 1;
-
 constexpr FormatCodage FormatCodageIeee(const FormatIeee& f) {
     return {f.bitsFraction, f.Biais(), {false, 0, 1}, {false, f.ExposantMax(), 0}};
 }
@@ -24,7 +20,7 @@ constexpr FormatCodage FormatCodageIeee(const FormatIeee& f) {
 // magnitude is 2^-128 (exponent 1, fraction 0), and no infinity above its largest value.
 constexpr std::array<FormatCodage, 4> Formats{
     FormatCodageIeee(FormatSimple),
-    FormatCodage{BitsFractionReel6, BiaisReel6, {false, 1, 0}, {false, 255, MasqueFractionReel6}},
+    FormatCodage{BitsFractionReel6, BiaisReel6, {false, 1, 0}, {false, ExposantMaxReel6, MasqueFractionReel6}},
     FormatCodageIeee(FormatDouble),
     FormatCodage{BitsFractionEtendu, BiaisEtendu, {false, 0, 1}, {false, ExposantMaxEtendu, 0}},
 };

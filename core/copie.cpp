@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/anatomie.h"
+#include "core/chiffres.h"
 #include "core/codage_reel.h"
 #include "core/entiers.h"
 #include "core/hexa_binaire.h"
@@ -12,9 +13,6 @@
 namespace core {
 
 namespace {
-
-constexpr std::string_view Majuscules = "0123456789ABCDEF";
-constexpr std::string_view Minuscules = "0123456789abcdef";
 
 // Bytes 1..n, each as `prefixe` and two digits of `chiffres`, with `entre` between them.
 std::string EnMemoire(const Etat& e, std::string_view prefixe, std::string_view entre, std::string_view chiffres) {
@@ -28,9 +26,9 @@ std::string EnMemoire(const Etat& e, std::string_view prefixe, std::string_view 
     return texte;
 }
 
-std::string OctetsEnMemoire(const Etat& e) { return EnMemoire(e, "", " ", Majuscules); }
+std::string OctetsEnMemoire(const Etat& e) { return EnMemoire(e, "", " ", ChiffresHexa); }
 
-std::string TableauC(const Etat& e) { return "{ " + EnMemoire(e, "0x", ", ", Majuscules) + " }"; }
+std::string TableauC(const Etat& e) { return "{ " + EnMemoire(e, "0x", ", ", ChiffresHexa) + " }"; }
 
 // What follows a real's hexadecimal literal to make it a constant of the matching C type, by
 // type code from ReelSimple on.
@@ -56,7 +54,7 @@ std::string LitteralC(const Etat& e) {
 }
 
 std::string Python(const Etat& e) {
-    const std::string octets = "bytes.fromhex('" + EnMemoire(e, "", "", Minuscules) + "')";
+    const std::string octets = "bytes.fromhex('" + EnMemoire(e, "", "", ChiffresHexaMinuscules) + "')";
     if (e.TypeCourant == ReelSimple) return "struct.unpack('<f', " + octets + ")[0]";
     if (e.TypeCourant == ReelDouble) return "struct.unpack('<d', " + octets + ")[0]";
     return octets;

@@ -24,7 +24,10 @@ namespace core {
 
 using Etendu = std::array<std::uint8_t, 10>;
 
-inline constexpr std::uint64_t BitEntierEtendu = std::uint64_t{1} << 63;
+inline constexpr int BitsFractionEtendu = 63;  // below the integer bit
+inline constexpr std::uint64_t BitEntierEtendu = std::uint64_t{1} << BitsFractionEtendu;
+inline constexpr std::uint64_t MasqueFractionEtendu = BitEntierEtendu - 1;
+inline constexpr std::uint64_t BitSilencieuxEtendu = BitEntierEtendu >> 1;  // set in a quiet NaN
 inline constexpr std::uint16_t ExposantMaxEtendu = 0x7FFF;  // infinities and NaNs
 inline constexpr std::uint16_t MasqueSigneEtendu = 0x8000;  // in the word of bytes 9..10
 inline constexpr int BiaisEtendu = 16383;

@@ -7,8 +7,6 @@
 namespace core {
 namespace {
 
-constexpr std::string_view ChiffresHexa = "0123456789ABCDEF";
-
 // Digits of |v| in base 2^bits, upper case, filled with "0" on the left up to d digits.
 std::string Chiffres(std::int32_t v, int d, unsigned bits) {
     // The magnitude of the most negative value still fits in 32 unsigned bits.

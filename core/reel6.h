@@ -19,6 +19,7 @@ namespace core {
 using Reel6 = std::array<std::uint8_t, 6>;
 
 inline constexpr int BiaisReel6 = 129;
+inline constexpr std::uint8_t ExposantMaxReel6 = 0xFF;
 inline constexpr int BitsFractionReel6 = 39;
 inline constexpr std::uint64_t MasqueFractionReel6 = (std::uint64_t{1} << BitsFractionReel6) - 1;
 inline constexpr std::uint8_t MasqueSigneReel6 = 0x80;  // in byte 6

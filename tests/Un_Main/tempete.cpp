@@ -29,6 +29,7 @@
 
 #include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
+#include "core/chiffres.h"
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "modele_gestionnaires.h"
@@ -427,7 +428,7 @@ QString TexteLong() {
         static_cast<int>(std::exp2(std::uniform_real_distribution<double>(0, 16.6)(alea)));
     switch (Entre(0, 5)) {
         case 0:
-            return QString(taille, QChar(u"0123456789ABCDEF"[Entre(0, 15)]));
+            return QString(taille, QChar(core::ChiffresHexa[static_cast<std::size_t>(Entre(0, 15))]));
         case 1:
             return "1e" + QString(taille, '9');
         case 2:
@@ -471,7 +472,8 @@ QString Chiffres(const QString& alphabet) {
 QString TextePour(const QString& champ) {
     if (Chance(0.5)) return TexteCourt();
     if (champ == "Ed_Reel") return Nombre();
-    if (champ == "Ed_Hexa") return Chiffres("0123456789ABCDEFabcdef7F ");
+    if (champ == "Ed_Hexa") return Chiffres(QString::fromLatin1(core::ChiffresHexa) +
+                                                QString::fromLatin1(core::ChiffresHexaMinuscules.substr(10)) + "7F ");
     if (champ.startsWith("Ed_Binaire")) return Chiffres("01 ");
     return Chance(0.5) ? Nombre() : Chiffres("0123456789-");
 }
