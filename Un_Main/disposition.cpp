@@ -11,6 +11,7 @@
 #include "Un_Main/ajustement_style.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/plan_fenetre.h"
+#include "core/liste_types.h"
 
 namespace {
 QString Texte(std::string_view utf8) {
@@ -43,7 +44,7 @@ plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& c
     case Liste: {
         auto* liste = new TComboBox(parent, nom);
         QStringList articles;
-        for (std::string_view article : plan::ArticlesDuType) articles << Texte(article);
+        for (const core::ArticleDeType& article : core::ListeDesTypes) articles << Texte(article.texte);
         liste->SetItems(articles);
         liste->setMaxVisibleItems(static_cast<int>(articles.size()));
         controle = liste;

@@ -7,6 +7,7 @@
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/langue.h"
+#include "core/liste_types.h"
 
 namespace {
 constexpr char16_t Entree = 13;
@@ -41,35 +42,20 @@ void EntreeCommeSortie(TEdit& champ, char16_t Key, const std::function<void()>& 
     sortie();
     champ.SetSelStart(caret);
 }
-
-// Index in the type list -> type code; the two headings choose nothing.
-constexpr std::uint8_t TypeDeLArticle[] = {0, core::EntierCourt, core::Entier, core::EntierLong, 0,
-                                           core::ReelSimple, core::Reel, core::ReelDouble,
-                                           core::ReelEtendu};
-constexpr int EnteteEntiers = 0;
-constexpr int EnteteReels = 4;
 }  // namespace
 
 void TFrm_Main::FormCreate(TObject*) {
     core::EtatInitial(Donnee);
-    CB_Type->SetItemIndex(1);
+    CB_Type->SetItemIndex(core::ArticleDuType(Donnee.TypeCourant));
     Explique({});
     AfficheValeur();
 }
 
 void TFrm_Main::CB_TypeChange(TObject*) {
-    int i = CB_Type->ItemIndex();
-    // A heading sends the user on away from where a step of one came from: up from "réel
-    // simple précision" to "entier long", otherwise down to the first item under it.
-    if (i == EnteteEntiers) {
-        i = 1;
-    } else if (i == EnteteReels) {
-        i = Donnee.TypeCourant == core::ReelSimple ? 3 : 5;
-    }
+    // A heading chooses no type: it sends the user on to an item that does.
+    const int i = core::ArticleAtteint(CB_Type->ItemIndex(), Donnee.TypeCourant);
     CB_Type->SetItemIndex(i);
-    if (i >= 0 && i < static_cast<int>(std::size(TypeDeLArticle))) {
-        core::ChoisitType(Donnee, TypeDeLArticle[i]);
-    }
+    core::ChoisitType(Donnee, core::TypeDeLArticle(i));
     Explique(core::ExpliqueType(Donnee));
     AfficheValeur();
 }

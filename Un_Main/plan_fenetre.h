@@ -7,7 +7,6 @@
 #include <array>
 #include <string_view>
 
-#include "core/etat.h"
 
 namespace plan {
 
@@ -53,12 +52,6 @@ struct Controle {
 inline constexpr std::string_view Titre = "Représentation de données numériques";
 inline constexpr int LargeurClient = 402;
 inline constexpr int HauteurClient = 442;
-
-// The type list's items, by index: each family under its heading, which chooses no type.
-inline constexpr std::array<std::string_view, 9> ArticlesDuType{
-    "-- ENTIERS --",       core::NomDuType[core::EntierCourt], core::NomDuType[core::Entier],
-    core::NomDuType[core::EntierLong], "-- REELS --",          core::NomDuType[core::ReelSimple],
-    core::NomDuType[core::Reel],       core::NomDuType[core::ReelDouble], core::NomDuType[core::ReelEtendu]};
 
 using enum Sorte;
 

@@ -4,6 +4,7 @@
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/gestionnaires_edition.h"
+#include "core/liste_types.h"
 #include "plateforme/evenements.h"
 
 namespace {
@@ -33,10 +34,7 @@ core::OrdreOctets PorteDeLaForme::Ordre() const { return OrdreChoisi(); }
 
 void PorteDeLaForme::ChoisitType(std::uint8_t code) {
     plateforme::evenements::Declenche(&fenetre_, [this, code] {
-        // The list's item for each type code: the integers follow their heading, the reals
-        // theirs.
-        const int article = code <= core::EntierLong ? code : code + 1;
-        fenetre_.CB_Type->SetItemIndex(article);
+        fenetre_.CB_Type->SetItemIndex(core::ArticleDuType(code));
         fenetre_.CB_TypeChange(fenetre_.CB_Type);
     });
 }

@@ -18,6 +18,7 @@
 
 #include "cadre/icone.h"
 #include "Un_Main/plan_fenetre.h"
+#include "core/liste_types.h"
 
 namespace {
 QString Texte(std::string_view utf8) {
@@ -33,7 +34,7 @@ QWidget* Construit(QWidget& parent, const plan::Controle& plan) {
     case Etiquette: controle = new QLabel(texte, &parent); break;
     case Liste: {
         auto* liste = new QComboBox(&parent);
-        for (std::string_view article : plan::ArticlesDuType) liste->addItem(Texte(article));
+        for (const core::ArticleDeType& article : core::ListeDesTypes) liste->addItem(Texte(article.texte));
         liste->setCurrentText(texte);
         controle = liste;
         break;

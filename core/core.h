@@ -13,5 +13,6 @@
 #include "core/explication.h"
 #include "core/hexa_binaire.h"
 #include "core/lectures.h"
+#include "core/liste_types.h"
 #include "core/reels.h"
 #include "core/reels_extremes.h"

@@ -1,7 +1,6 @@
 #include "modele_gestionnaires.h"
 
 #include <QByteArray>
-#include <QMap>
 #include <string>
 #include <utility>
 
@@ -112,16 +111,10 @@ Operation LectureReelle(TEdit* champ) {
     return [champ](core::Etat& e) { LitLeReel(champ, e); };
 }
 
-// The type an item of the list stands for. A heading sends the user on to the nearest item away
-// from where a one-step move came: up from the first real type, down otherwise.
-std::uint8_t TypeDeLArticle(const QString& article, std::uint8_t avant) {
-    static const QMap<QString, std::uint8_t> types = {
-        {"-- ENTIERS --", core::EntierCourt}, {"entier court", core::EntierCourt},
-        {"entier", core::Entier},             {"entier long", core::EntierLong},
-        {"réel simple précision", core::ReelSimple}, {"réel", core::Reel},
-        {"réel double", core::ReelDouble},    {"réel étendu", core::ReelEtendu}};
-    if (article == "-- REELS --") return avant == core::ReelSimple ? core::EntierLong : core::ReelSimple;
-    return types.value(article, avant);
+// The type the list's current item leaves chosen, a heading sending the user on as the list does.
+std::uint8_t TypeDeLArticle(int article, std::uint8_t avant) {
+    const std::uint8_t type = core::TypeDeLArticle(core::ArticleAtteint(article, avant));
+    return type != 0 ? type : avant;
 }
 
 }  // namespace
@@ -154,6 +147,6 @@ void ModeliseLesGestionnaires(TFrm_Main& f, std::function<void(const QString&)> 
     Modelise(f.Rb_Intel->OnClick, "Rb_Intel.OnClick", {});
     Modelise(f.Rb_Motorola->OnClick, "Rb_Motorola.OnClick", {});
     Modelise(f.CB_Type->OnChange, "CB_Type.OnChange", [liste = f.CB_Type](core::Etat& e) {
-        core::ChoisitType(e, TypeDeLArticle(liste->currentText(), e.TypeCourant));
+        core::ChoisitType(e, TypeDeLArticle(liste->currentIndex(), e.TypeCourant));
     });
 }

@@ -30,6 +30,7 @@
 #include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "core/chiffres.h"
+#include "core/liste_types.h"
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "modele_gestionnaires.h"
@@ -162,8 +163,6 @@ bool Saisi(const TEdit& champ) {
 // A field is being edited while it has the focus and holds the user's own text.
 bool EnCours(const TEdit& champ) { return AuFocus(champ) && Saisi(champ); }
 
-int ArticleDuType(int code) { return code <= core::EntierLong ? code : code + 1; }
-
 void Compare(QStringList& ecarts, const QString& vue, const QString& vu, const QString& attendu) {
     if (vu != attendu) ecarts << QString("%1 «%2» au lieu de «%3»").arg(vue, vu.left(60), attendu);
 }
@@ -184,7 +183,7 @@ QStringList Ecarts() {
     const QString inactif = " - - - ";
 
     Compare(e, "CB_Type.ItemIndex", QString::number(f.CB_Type->currentIndex()),
-            QString::number(ArticleDuType(d.TypeCourant)));
+            QString::number(core::ArticleDuType(d.TypeCourant)));
     if (f.Rb_Intel->isChecked() == f.Rb_Motorola->isChecked()) e << "un seul bouton radio coché";
     for (QWidget* w : std::initializer_list<QWidget*>{f.Ed_NonSigne, f.Bt_NS_Mini, f.Bt_NS_Maxi,
                                                       f.Ed_Signe, f.Bt_S_Mini, f.Bt_S_Maxi}) {

@@ -13,6 +13,7 @@
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/langue.h"
 #include "Un_Main/plan_fenetre.h"
+#include "core/liste_types.h"
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
@@ -86,7 +87,7 @@ private slots:
 
     void articlesDeLaListe() {
         QStringList articles;
-        for (std::string_view article : plan::ArticlesDuType) articles << QString::fromUtf8(article);
+        for (const core::ArticleDeType& article : core::ListeDesTypes) articles << QString::fromUtf8(article.texte);
         QCOMPARE(Frm_Main->CB_Type->Items(), articles);
         QCOMPARE(Frm_Main->CB_Type->maxVisibleItems(), 9);
     }
