@@ -41,15 +41,28 @@ std::uint64_t Bits(const Octets& v, int haut, int bas) {
     return r;
 }
 
+const char* NomDuChamp(SorteDeChamp sorte) {
+    switch (sorte) {
+    case SorteDeChamp::Signe: return "signe";
+    case SorteDeChamp::Exposant: return "exposant";
+    case SorteDeChamp::BitEntier: return "bit entier";
+    case SorteDeChamp::Mantisse: return "mantisse";
+    case SorteDeChamp::Valeur: return "valeur";
+    }
+    return "";
+}
+
 struct Disposition {
-    const char* nom;
+    SorteDeChamp sorte;
     int haut;
     int bas;
 };
 
 std::vector<Champ> Decoupe(const Etat& e, std::initializer_list<Disposition> champs) {
     std::vector<Champ> resultat;
-    for (const Disposition& d : champs) resultat.push_back({d.nom, d.haut, d.bas, Bits(e.Valeur, d.haut, d.bas)});
+    for (const Disposition& d : champs) {
+        resultat.push_back({d.sorte, NomDuChamp(d.sorte), d.haut, d.bas, Bits(e.Valeur, d.haut, d.bas)});
+    }
     return resultat;
 }
 
@@ -84,23 +97,24 @@ std::string NomClasse(Classe c) {
 
 std::vector<Champ> Champs(const Etat& e) {
     // Each format's widths from its own header; the sign is always the top bit of byte n.
+    using enum SorteDeChamp;
     const int haut = 8 * Taille(e) - 1;
     const auto ieee = [&](const FormatIeee& f) {
-        return Decoupe(e, {{"signe", haut, haut}, {"exposant", haut - 1, f.bitsFraction},
-                           {"mantisse", f.bitsFraction - 1, 0}});
+        return Decoupe(e, {{Signe, haut, haut}, {Exposant, haut - 1, f.bitsFraction},
+                           {Mantisse, f.bitsFraction - 1, 0}});
     };
     switch (e.TypeCourant) {
     case ReelSimple: return ieee(FormatSimple);
-    case Reel: return Decoupe(e, {{"signe", haut, haut}, {"mantisse", haut - 1, 8}, {"exposant", 7, 0}});
+    case Reel: return Decoupe(e, {{Signe, haut, haut}, {Mantisse, haut - 1, 8}, {Exposant, 7, 0}});
     case ReelDouble: return ieee(FormatDouble);
     case ReelEtendu:
-        return Decoupe(e, {{"signe", haut, haut},
-                           {"exposant", haut - 1, BitsFractionEtendu + 1},
-                           {"bit entier", BitsFractionEtendu, BitsFractionEtendu},
-                           {"mantisse", BitsFractionEtendu - 1, 0}});
+        return Decoupe(e, {{Signe, haut, haut},
+                           {Exposant, haut - 1, BitsFractionEtendu + 1},
+                           {BitEntier, BitsFractionEtendu, BitsFractionEtendu},
+                           {Mantisse, BitsFractionEtendu - 1, 0}});
     default: {
         if (!EstEntier(e)) return {};
-        return Decoupe(e, {{"signe", haut, haut}, {"valeur", haut - 1, 0}});
+        return Decoupe(e, {{Signe, haut, haut}, {Valeur, haut - 1, 0}});
     }
     }
 }

@@ -38,8 +38,19 @@ Classe ClasseDe(const Etat&);
 // "pseudo-dénormalisé", "non normalisé", "pseudo-NaN", "pseudo-infini" (UTF-8).
 std::string NomClasse(Classe);
 
-// A field as the bits haut..bas of the value, and those bits read as an unsigned integer.
+// What a field's bits stand for, whatever the format: code compares kinds, never names.
+enum class SorteDeChamp {
+    Signe,
+    Exposant,
+    BitEntier,  // 80-bit only: the stored leading bit of the significand
+    Mantisse,   // the stored fraction bits
+    Valeur,     // an integer's bits below its sign
+};
+
+// A field as the bits haut..bas of the value, and those bits read as an unsigned integer. Its
+// name follows its kind: "signe", "exposant", "bit entier", "mantisse", "valeur" (UTF-8).
 struct Champ {
+    SorteDeChamp sorte;
     std::string nom;
     int haut;
     int bas;

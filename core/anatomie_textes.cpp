@@ -49,7 +49,7 @@ std::string DescriptionExposant(std::uint64_t champ, const Exposant& e) {
 std::vector<std::string> DescriptionChamps(const Etat& e) {
     std::vector<std::string> lignes;
     for (const Champ& champ : Champs(e)) {
-        if (champ.nom == "exposant") {
+        if (champ.sorte == SorteDeChamp::Exposant) {
             lignes.push_back(DescriptionExposant(champ.valeur, ExposantDe(e.TypeCourant)));
         } else if (champ.haut == champ.bas) {
             lignes.push_back(champ.nom + " : " + std::to_string(champ.valeur));

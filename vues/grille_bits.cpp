@@ -16,15 +16,15 @@ const QString Zero = QStringLiteral("0");
 const QString Un = QStringLiteral("1");
 
 // A field of one bit in a row has room for one letter: "s" for the sign, "i" for the integer bit.
-QString Abrege(const QString& nom) {
-    return nom == QLatin1StringView("bit entier") ? QStringLiteral("i") : nom.left(1);
+QString Abrege(core::SorteDeChamp sorte, const QString& nom) {
+    return sorte == core::SorteDeChamp::BitEntier ? QStringLiteral("i") : nom.left(1);
 }
 
 // The whole name when it fits over the field's cells, else cut with an ellipsis; a cut that
 // would keep fewer than three letters reads worse than the short form, which is used instead.
-QString NomAjuste(const QString& nom, int largeur, const QFontMetrics& mesures) {
+QString NomAjuste(core::SorteDeChamp sorte, const QString& nom, int largeur, const QFontMetrics& mesures) {
     const QString coupe = mesures.elidedText(nom, Qt::ElideRight, largeur);
-    return coupe == nom || coupe.size() > 3 ? coupe : Abrege(nom);
+    return coupe == nom || coupe.size() > 3 ? coupe : Abrege(sorte, nom);
 }
 
 QString LigneDeLegende(const core::Champ& champ, const QString& nom) {
@@ -79,7 +79,7 @@ void GrilleBits::Montre(const core::Octets& octets, int n, const std::vector<cor
 bool GrilleBits::MemesChamps(const std::vector<core::Champ>& champs) const {
     return std::equal(champs.begin(), champs.end(), champs_.begin(), champs_.end(),
                       [](const core::Champ& a, const core::Champ& b) {
-                          return a.haut == b.haut && a.bas == b.bas && a.nom == b.nom;
+                          return a.haut == b.haut && a.bas == b.bas && a.sorte == b.sorte;
                       });
 }
 
@@ -196,8 +196,8 @@ const Teinte& GrilleBits::TeinteDuBit(int bit, const Teintes& teintes, const Tei
 void GrilleBits::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
     Teintes teintes;
-    for (const QString& nom : noms_) teintes.append(TeinteDuChamp(nom, palette()));
-    DessineCellules(peintre, teintes, TeinteDuChamp(QString(), palette()));
+    for (const core::Champ& champ : champs_) teintes.append(TeinteDuChamp(champ.sorte, palette()));
+    DessineCellules(peintre, teintes, TeinteDuChamp(std::nullopt, palette()));
     DessineNomsEtNumeros(peintre, teintes);
     DessineLegende(peintre, teintes);
 }
@@ -239,7 +239,7 @@ void GrilleBits::DessineNomsEtNumeros(QPainter& peintre, const Teintes& teintes)
                              teintes[static_cast<qsizetype>(i)].trait);
             peintre.setPen(palette().color(QPalette::WindowText));
             peintre.drawText(bande.adjusted(0, 0, 0, -3), Qt::AlignCenter,
-                             NomAjuste(noms_[i], bande.width(), fontMetrics()));
+                             NomAjuste(champs_[i].sorte, noms_[i], bande.width(), fontMetrics()));
         }
         peintre.setPen(palette().color(QPalette::WindowText));
         for (int octet = bas / 8; octet <= haut / 8; ++octet) {

@@ -6,7 +6,9 @@
 // and in the legend. Every fill keeps a contrast of at least 4.5:1 with the digit written on it.
 #include <QColor>
 #include <QPalette>
-#include <QString>
+#include <optional>
+
+#include "core/anatomie.h"
 
 struct Teinte {
     QColor fond;   // the cells' fill
@@ -14,7 +16,7 @@ struct Teinte {
     QColor trait;  // the line under the field's name, drawn on the window's colour
 };
 
-// By name, so that a field keeps its colour from one type to the next: "signe", "exposant",
-// "mantisse", "bit entier" and "valeur" (the digits, as blue as the significand's); any other
-// name, and the bits of no field, are grey.
-Teinte TeinteDuChamp(const QString& nom, const QPalette& palette);
+// By kind, so that a field keeps its colour from one type to the next: the sign, the exponent,
+// the integer bit, the significand and an integer's value (its digits, as blue as the
+// significand's); the bits of no field (no kind) are grey.
+Teinte TeinteDuChamp(std::optional<core::SorteDeChamp> sorte, const QPalette& palette);

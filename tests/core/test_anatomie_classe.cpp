@@ -13,11 +13,11 @@
 namespace core {
 
 bool operator==(const Champ& a, const Champ& b) {
-    return a.nom == b.nom && a.haut == b.haut && a.bas == b.bas && a.valeur == b.valeur;
+    return a.sorte == b.sorte && a.nom == b.nom && a.haut == b.haut && a.bas == b.bas && a.valeur == b.valeur;
 }
 
 std::ostream& operator<<(std::ostream& os, const Champ& c) {
-    return os << c.nom << " [" << c.haut << ".." << c.bas << "] " << std::hex << c.valeur << std::dec;
+    return os << static_cast<int>(c.sorte) << " " << c.nom << " [" << c.haut << ".." << c.bas << "] " << std::hex << c.valeur << std::dec;
 }
 
 }  // namespace core
@@ -25,6 +25,7 @@ std::ostream& operator<<(std::ostream& os, const Champ& c) {
 namespace {
 
 using namespace core;
+using enum SorteDeChamp;
 using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 
@@ -140,28 +141,58 @@ TEST_P(ChampsTable, ChampsDesOctets) {
 
 const CasChamps ChampsAttendus[] = {
     // pi: the word 40 49 0F DB is 0 | 1000 0000 | 100 1001 0000 1111 1101 1011.
-    {"simple_pi", ReelSimple, "DB 0F 49 40", {{"signe", 31, 31, 0}, {"exposant", 30, 23, 0x80}, {"mantisse", 22, 0, 0x490FDB}}},
+    {"simple_pi", ReelSimple, "DB 0F 49 40",
+     {{Signe, "signe", 31, 31, 0}, {Exposant, "exposant", 30, 23, 0x80}, {Mantisse, "mantisse", 22, 0, 0x490FDB}}},
     {"simple_moins_nan", ReelSimple, "01 00 C0 FF",
-     {{"signe", 31, 31, 1}, {"exposant", 30, 23, 0xFF}, {"mantisse", 22, 0, 0x400001}}},
+     {{Signe, "signe", 31, 31, 1}, {Exposant, "exposant", 30, 23, 0xFF}, {Mantisse, "mantisse", 22, 0, 0x400001}}},
     // The 6-byte real's exponent is byte 1, the lowest bits; the fraction sits above it.
     {"reel6_dixieme", Reel, "7D CD CC CC CC 4C",
-     {{"signe", 47, 47, 0}, {"mantisse", 46, 8, 0x4CCCCCCCCD}, {"exposant", 7, 0, 0x7D}}},
+     {{Signe, "signe", 47, 47, 0}, {Mantisse, "mantisse", 46, 8, 0x4CCCCCCCCD}, {Exposant, "exposant", 7, 0, 0x7D}}},
     {"reel6_tout_a_un", Reel, "FF FF FF FF FF FF",
-     {{"signe", 47, 47, 1}, {"mantisse", 46, 8, 0x7FFFFFFFFF}, {"exposant", 7, 0, 0xFF}}},
+     {{Signe, "signe", 47, 47, 1}, {Mantisse, "mantisse", 46, 8, 0x7FFFFFFFFF}, {Exposant, "exposant", 7, 0, 0xFF}}},
     {"double_pi", ReelDouble, "18 2D 44 54 FB 21 09 40",
-     {{"signe", 63, 63, 0}, {"exposant", 62, 52, 0x400}, {"mantisse", 51, 0, 0x921FB54442D18}}},
+     {{Signe, "signe", 63, 63, 0},
+      {Exposant, "exposant", 62, 52, 0x400},
+      {Mantisse, "mantisse", 51, 0, 0x921FB54442D18}}},
     {"etendu_un", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F",
-     {{"signe", 79, 79, 0}, {"exposant", 78, 64, 0x3FFF}, {"bit entier", 63, 63, 1}, {"mantisse", 62, 0, 0}}},
+     {{Signe, "signe", 79, 79, 0},
+      {Exposant, "exposant", 78, 64, 0x3FFF},
+      {BitEntier, "bit entier", 63, 63, 1},
+      {Mantisse, "mantisse", 62, 0, 0}}},
     {"etendu_non_normal", ReelEtendu, "FF FF FF FF FF FF FF 7F 01 80",
-     {{"signe", 79, 79, 1}, {"exposant", 78, 64, 1}, {"bit entier", 63, 63, 0}, {"mantisse", 62, 0, 0x7FFFFFFFFFFFFFFF}}},
-    {"entier_court", EntierCourt, "80", {{"signe", 7, 7, 1}, {"valeur", 6, 0, 0}}},
-    {"entier", Entier, "34 92", {{"signe", 15, 15, 1}, {"valeur", 14, 0, 0x1234}}},
-    {"entier_long", EntierLong, "FF FF FF 7F", {{"signe", 31, 31, 0}, {"valeur", 30, 0, 0x7FFFFFFF}}},
+     {{Signe, "signe", 79, 79, 1},
+      {Exposant, "exposant", 78, 64, 1},
+      {BitEntier, "bit entier", 63, 63, 0},
+      {Mantisse, "mantisse", 62, 0, 0x7FFFFFFFFFFFFFFF}}},
+    {"entier_court", EntierCourt, "80", {{Signe, "signe", 7, 7, 1}, {Valeur, "valeur", 6, 0, 0}}},
+    {"entier", Entier, "34 92", {{Signe, "signe", 15, 15, 1}, {Valeur, "valeur", 14, 0, 0x1234}}},
+    {"entier_long", EntierLong, "FF FF FF 7F", {{Signe, "signe", 31, 31, 0}, {Valeur, "valeur", 30, 0, 0x7FFFFFFF}}},
     {"type_0", 0, "FF FF FF 7F", {}},
     {"type_8", 8, "FF FF FF 7F", {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ChampsTable, testing::ValuesIn(ChampsAttendus),
                          octets_test::NomDeLaLigne);
+
+// The kinds of every type's fields, highest first, by type code; what the grid's colours and the
+// anatomy's texts go by.
+TEST(SortesDeChamps, ParType) {
+    const std::vector<SorteDeChamp> attendues[] = {
+        {},                                      // 0: no type
+        {Signe, Valeur},                         // entier court
+        {Signe, Valeur},                         // entier
+        {Signe, Valeur},                         // entier long
+        {Signe, Exposant, Mantisse},             // réel simple précision
+        {Signe, Mantisse, Exposant},             // réel: its exponent is byte 1
+        {Signe, Exposant, Mantisse},             // réel double
+        {Signe, Exposant, BitEntier, Mantisse},  // réel étendu: the integer bit is stored
+        {},                                      // 8: no type
+    };
+    for (std::uint8_t type = 0; type < std::size(attendues); ++type) {
+        std::vector<SorteDeChamp> sortes;
+        for (const Champ& c : Champs(EtatDepuisHexa(type, "00"))) sortes.push_back(c.sorte);
+        EXPECT_EQ(sortes, attendues[type]) << "type " << int(type);
+    }
+}
 
 }  // namespace

@@ -25,41 +25,48 @@ struct Exemple {
 };
 
 const std::map<QString, Exemple>& Exemples() {
+    using enum core::SorteDeChamp;
     static const std::map<QString, Exemple> exemples{
         // 1.5 is 3FF8 0000 0000 0000: sign 0, exponent 011 1111 1111, significand 1000...
         {"double 1,5",
          {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F},
           8,
-          {{"signe", 63, 63, 0}, {"exposant", 62, 52, 0}, {"mantisse", 51, 0, 0}}}},
+          {{Signe, "signe", 63, 63, 0}, {Exposant, "exposant", 62, 52, 0}, {Mantisse, "mantisse", 51, 0, 0}}}},
         // The same with bit 52, the exponent's lowest, cleared: byte 7 F8 -> E8.
         {"double 1,5 sans le bit 52",
          {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE8, 0x3F},
           8,
-          {{"signe", 63, 63, 0}, {"exposant", 62, 52, 0}, {"mantisse", 51, 0, 0}}}},
+          {{Signe, "signe", 63, 63, 0}, {Exposant, "exposant", 62, 52, 0}, {Mantisse, "mantisse", 51, 0, 0}}}},
         // 1 in the 80-bit format is 3FFF 8000 0000 0000 0000: the integer bit 63 is stored.
         {"étendu 1",
          {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0xFF, 0x3F},
           10,
-          {{"signe", 79, 79, 0},
-           {"exposant", 78, 64, 0},
-           {"bit entier", 63, 63, 0},
-           {"mantisse", 62, 0, 0}}}},
+          {{Signe, "signe", 79, 79, 0},
+           {Exposant, "exposant", 78, 64, 0},
+           {BitEntier, "bit entier", 63, 63, 0},
+           {Mantisse, "mantisse", 62, 0, 0}}}},
         // 1 in the 6-byte real is 81 00 00 00 00 00: its exponent is byte 1.
         {"réel 6 octets 1",
          {{0x81, 0x00, 0x00, 0x00, 0x00, 0x00},
           6,
-          {{"signe", 47, 47, 0}, {"mantisse", 46, 8, 0}, {"exposant", 7, 0, 0}}}},
-        {"entier court -1", {{0xFF}, 1, {{"signe", 7, 7, 0}, {"valeur", 6, 0, 0}}}},
-        {"entier 1234", {{0x34, 0x12}, 2, {{"signe", 15, 15, 0}, {"valeur", 14, 0, 0}}}},
+          {{Signe, "signe", 47, 47, 0}, {Mantisse, "mantisse", 46, 8, 0}, {Exposant, "exposant", 7, 0, 0}}}},
+        {"entier court -1", {{0xFF}, 1, {{Signe, "signe", 7, 7, 0}, {Valeur, "valeur", 6, 0, 0}}}},
+        {"entier 1234", {{0x34, 0x12}, 2, {{Signe, "signe", 15, 15, 0}, {Valeur, "valeur", 14, 0, 0}}}},
         {"entier long 12345678",
-         {{0x78, 0x56, 0x34, 0x12}, 4, {{"signe", 31, 31, 0}, {"valeur", 30, 0, 0}}}},
+         {{0x78, 0x56, 0x34, 0x12}, 4, {{Signe, "signe", 31, 31, 0}, {Valeur, "valeur", 30, 0, 0}}}},
         // No type has three bytes, but nothing stops a caller from showing them.
-        {"3 octets", {{0x05, 0x00, 0x61}, 3, {{"signe", 23, 23, 0}, {"valeur", 22, 0, 0}}}},
+        {"3 octets", {{0x05, 0x00, 0x61}, 3, {{Signe, "signe", 23, 23, 0}, {Valeur, "valeur", 22, 0, 0}}}},
         // A type code outside 1..7 has no field: a bit is named by its number alone.
         {"sans champ", {{0x08}, 1, {}}},
     };
     return exemples;
 }
+
+// Every kind of field, and the bits of none, with the names their rows go by.
+const std::optional<core::SorteDeChamp> SortesDeChamps[] = {
+    core::SorteDeChamp::Signe,    core::SorteDeChamp::Exposant, core::SorteDeChamp::BitEntier,
+    core::SorteDeChamp::Mantisse, core::SorteDeChamp::Valeur,   std::nullopt};
+const char* const NomsDesSortes[] = {"signe", "exposant", "bit entier", "mantisse", "valeur", "sans champ"};
 
 // WCAG's relative luminance and contrast ratio.
 double Luminance(const QColor& couleur) {
@@ -491,16 +498,16 @@ private slots:
     // window (3:1), in a light and a dark palette.
     void contraste_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::addColumn<QString>("champ");
-        for (const char* champ : {"signe", "exposant", "mantisse", "bit entier", "valeur", ""}) {
-            QTest::addRow("claire, «%s»", champ) << Claire() << champ;
-            QTest::addRow("sombre, «%s»", champ) << Sombre() << champ;
+        QTest::addColumn<int>("sorte");  // an index in SortesDeChamps
+        for (int i = 0; i < static_cast<int>(std::size(SortesDeChamps)); ++i) {
+            QTest::addRow("claire, %s", NomsDesSortes[i]) << Claire() << i;
+            QTest::addRow("sombre, %s", NomsDesSortes[i]) << Sombre() << i;
         }
     }
     void contraste() {
         QFETCH(QPalette, palette);
-        QFETCH(QString, champ);
-        const Teinte teinte = TeinteDuChamp(champ, palette);
+        QFETCH(int, sorte);
+        const Teinte teinte = TeinteDuChamp(SortesDeChamps[sorte], palette);
         QVERIFY2(Contraste(teinte.fond, teinte.texte) >= 4.5,
                  qPrintable(QString::number(Contraste(teinte.fond, teinte.texte))));
         QVERIFY(Contraste(teinte.trait, palette.color(QPalette::Window)) >= 3.0);
@@ -510,8 +517,9 @@ private slots:
     void teintes() {
         for (const QPalette& palette : {Claire(), Sombre()}) {
             QSet<QRgb> fonds;
-            for (const char* champ : {"signe", "exposant", "mantisse", "bit entier"}) {
-                fonds.insert(TeinteDuChamp(champ, palette).fond.rgb());
+            for (const core::SorteDeChamp sorte : {core::SorteDeChamp::Signe, core::SorteDeChamp::Exposant,
+                                                   core::SorteDeChamp::Mantisse, core::SorteDeChamp::BitEntier}) {
+                fonds.insert(TeinteDuChamp(sorte, palette).fond.rgb());
             }
             QCOMPARE(fonds.size(), 4);
         }
@@ -520,7 +528,16 @@ private slots:
             grille_->setPalette(palette);
             const QImage image = grille_->grab().toImage();
             const QPoint coin = grille_->RectangleDuBit(63).topLeft() + QPoint(2, 2);
-            QCOMPARE(QColor(image.pixel(coin)), TeinteDuChamp("bit entier", palette).fond);
+            QCOMPARE(QColor(image.pixel(coin)), TeinteDuChamp(core::SorteDeChamp::BitEntier, palette).fond);
+        }
+        // The fill follows the field's kind, whatever name it is shown under.
+        grille_->setPalette(Claire());
+        grille_->Montre({0x80}, 1, {{core::SorteDeChamp::BitEntier, "signe", 7, 7, 1},
+                                    {core::SorteDeChamp::Exposant, "valeur", 6, 0, 0}});
+        const QImage image = grille_->grab().toImage();
+        for (const auto& [bit, sorte] : {std::pair{7, core::SorteDeChamp::BitEntier}, std::pair{3, core::SorteDeChamp::Exposant}}) {
+            const QPoint coin = grille_->RectangleDuBit(bit).topLeft() + QPoint(2, 2);
+            QCOMPARE(QColor(image.pixel(coin)), TeinteDuChamp(sorte, Claire()).fond);
         }
     }
 };
