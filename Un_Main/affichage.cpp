@@ -108,6 +108,12 @@ void Explique(const std::string& ligne) {
     if (Entourage) Entourage->Explique(ligne);
 }
 
+void Applique(const core::Issue& issue) {
+    Explique(issue.explication);
+    Donnee = issue.etat;
+    issue.Leve();
+}
+
 void AfficheValeur() {
     TFrm_Main& f = *Frm_Main;
     const Rafraichissement enCours;

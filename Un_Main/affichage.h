@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/etat.h"
+#include "core/explication.h"
 #include "plateforme/forme.h"
 
 // Decimal or real fields by the type's family, the hexadecimal field, the binary boxes of the
@@ -18,6 +19,11 @@ void AfficheValeur();
 // The status line: a line of the core's explanations of what the last reading or button did.
 // Handlers show it before they change the value, so that it stands when an error stops them.
 void Explique(const std::string& ligne);
+
+// An action the core carried out, taken in the same order: its line shown, the value it left
+// stored, then its error, if it was refused, raised for the error box. The refresh is the
+// caller's.
+void Applique(const core::Issue& issue);
 
 // The hexadecimal field in its edit form, highest byte first whatever the byte order, which
 // the field holds while the user edits it.

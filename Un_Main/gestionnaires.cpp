@@ -22,16 +22,13 @@ void ChampDecimalChange(TEdit& champ, core::ChampDecimal quel) {
     // The refresh's writes and the program's writes into a field that is not focused come here
     // too; only the user types into the focused field.
     if (!champ.Focused() || RafraichissementEnCours()) return;
-    const std::string texte = Utf8(champ.Text());
-    Explique(core::ExpliqueDecimal(Donnee, quel, texte));
-    (quel == core::ChampDecimal::NonSigne ? core::LitNonSigne : core::LitSigne)(Donnee, texte);
+    Applique(core::SaisieDecimale(Donnee, quel, Utf8(champ.Text())));
     AfficheValeur();
     CaretEnFin(champ);
 }
 
 void Appuie(core::Bouton bouton) {
-    Explique(core::ExpliqueBouton(Donnee, bouton));
-    core::Appuie(Donnee, bouton);
+    Applique(core::Pression(Donnee, bouton));
     AfficheValeur();
 }
 
@@ -55,8 +52,7 @@ void TFrm_Main::CB_TypeChange(TObject*) {
     // A heading chooses no type: it sends the user on to an item that does.
     const int i = core::ArticleAtteint(CB_Type->ItemIndex(), Donnee.TypeCourant);
     CB_Type->SetItemIndex(i);
-    core::ChoisitType(Donnee, core::TypeDeLArticle(i));
-    Explique(core::ExpliqueType(Donnee));
+    Applique(core::ChoixDuType(Donnee, core::TypeDeLArticle(i)));
     AfficheValeur();
 }
 
@@ -87,10 +83,8 @@ void TFrm_Main::Ed_ReelExit(TObject*) {
     if (Ed_Reel->Text() == ReelAffiche) return;
     // Only a text that is not a number is answered here; an overflow goes on to the error box
     // and leaves the user's text in the field.
-    const std::string texte = Utf8(Ed_Reel->Text());
-    Explique(core::ExpliqueReel(Donnee, texte));
     try {
-        core::LitReel(Donnee, texte);
+        Applique(core::SaisieReelle(Donnee, Utf8(Ed_Reel->Text())));
     } catch (const core::EConvertError&) {
         Ed_Reel->SetText(ReelSauve);
     }
@@ -106,9 +100,7 @@ void TFrm_Main::Ed_ReelKeyPress(TObject* Sender, char16_t& Key) {
 void TFrm_Main::Ed_HexaEnter(TObject*) { AfficheHexaSaisie(); }
 
 void TFrm_Main::Ed_HexaExit(TObject*) {
-    const std::string texte = Utf8(Ed_Hexa->Text());
-    Explique(core::ExpliqueHexa(Donnee, OrdreChoisi(), texte));
-    core::LitHexa(Donnee, texte);
+    Applique(core::SaisieHexa(Donnee, OrdreChoisi(), Utf8(Ed_Hexa->Text())));
     AfficheValeur();
 }
 
@@ -133,10 +125,8 @@ void TFrm_Main::Ed_HexaKeyPress(TObject* Sender, char16_t& Key) {
 
 void TFrm_Main::Ed_BinaireExit(TObject* Sender) {
     const auto& boite = dynamic_cast<TEdit&>(*Sender);
-    const std::string texte = Utf8(boite.Text());
     const int k = core::NumeroBoiteBinaire(Utf8(boite.Name()));
-    Explique(core::ExpliqueBinaire(Donnee, OrdreChoisi(), k, texte));
-    core::LitBinaire(Donnee, texte, k, OrdreChoisi());
+    Applique(core::SaisieBinaire(Donnee, OrdreChoisi(), k, Utf8(boite.Text())));
     AfficheValeur();
 }
 

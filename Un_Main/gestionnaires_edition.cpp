@@ -40,7 +40,7 @@ void Entre(TEdit& champ) {
 
 // See gestionnaires_edition.h. An error on the way (an overflow in the pending edit, a value
 // without a real text) still enters the field again before it goes on to the error box.
-void Commande(const std::function<void(core::Etat&)>& change, bool litLaSaisie) {
+void Commande(const std::function<core::Issue(const core::Etat&)>& action, bool litLaSaisie) {
     TEdit* champ = ChampFocalise();
     const auto entreANouveau = [champ] {
         if (!champ) return;
@@ -49,7 +49,7 @@ void Commande(const std::function<void(core::Etat&)>& change, bool litLaSaisie) 
     };
     try {
         if (champ && litLaSaisie) Quitte(*champ);
-        change(Donnee);
+        Applique(action(Donnee));
         AfficheValeur();
     } catch (...) {
         entreANouveau();
@@ -61,22 +61,18 @@ void Commande(const std::function<void(core::Etat&)>& change, bool litLaSaisie) 
 
 void ColleDesOctets(std::string_view texte) {
     plateforme::evenements::Declenche(Frm_Main, [texte] {
-        Explique(core::ExpliqueCollage(Donnee, texte));
-        core::Etat colle = Donnee;
-        std::string message;
-        if (!core::ColleOctets(colle, texte, message)) throw core::Exception(message);
-        Commande([&colle](core::Etat& e) { e = colle; }, false);
+        const core::Issue collage = core::Collage(Donnee, texte);
+        // A refused paste raises before the focused field is left, so what is being typed stays.
+        // Otherwise no pending edit is read first, so the value it was worked out on is the one
+        // it replaces.
+        if (collage.erreur) Applique(collage);
+        Commande([&collage](const core::Etat&) { return collage; }, false);
     });
 }
 
 void ChangeLeSigne() {
     plateforme::evenements::Declenche(Frm_Main, [] {
-        Commande(
-            [](core::Etat& e) {
-                Explique(core::ExpliqueSigne(e));
-                core::ChangeSigne(e);
-            },
-            true);
+        Commande(core::ChangementDeSigne, true);
     });
 }
 
@@ -86,10 +82,5 @@ void TFrm_Main::Ed_NombreKeyDown(TObject*, int& Key, Qt::KeyboardModifiers Shift
     if ((Shift & ~Qt::KeypadModifier) != Qt::NoModifier || (Key != Qt::Key_Up && Key != Qt::Key_Down)) return;
     const bool suivant = Key == Qt::Key_Up;
     Key = 0;
-    Commande(
-        [suivant](core::Etat& e) {
-            Explique(core::ExpliquePas(e, suivant));
-            suivant ? core::Suivant(e) : core::Precedent(e);
-        },
-        true);
+    Commande([suivant](const core::Etat& e) { return core::Pas(e, suivant); }, true);
 }

@@ -8,14 +8,12 @@
 #include "plateforme/evenements.h"
 
 namespace {
-// Shows the line of what change is about to do, stores it, then refreshes, under the layer's
-// guard: an error on the way (a value without a real text) goes to the error box like any
-// handler's.
-template <typename Explication, typename Changement>
-void Applique(Explication explique, Changement change) {
+// Carries out the core's action on the value, then refreshes, under the layer's guard: an error
+// on the way (a value without a real text) goes to the error box like any handler's.
+template <typename Action>
+void Agit(Action action) {
     plateforme::evenements::Declenche(Frm_Main, [&] {
-        Explique(explique(Donnee));
-        change(Donnee);
+        Applique(action(Donnee));
         AfficheValeur();
     });
 }
@@ -40,13 +38,11 @@ void PorteDeLaForme::ChoisitType(std::uint8_t code) {
 }
 
 void PorteDeLaForme::Pas(bool suivant) {
-    Applique([suivant](const core::Etat& e) { return core::ExpliquePas(e, suivant); },
-             suivant ? core::Suivant : core::Precedent);
+    Agit([suivant](const core::Etat& e) { return core::Pas(e, suivant); });
 }
 
 void PorteDeLaForme::BasculeBit(int bit) {
-    Applique([bit](const core::Etat& e) { return core::ExpliqueBascule(e, bit); },
-             [bit](core::Etat& e) { core::BasculeBit(e, bit); });
+    Agit([bit](const core::Etat& e) { return core::Bascule(e, bit); });
 }
 
 std::string PorteDeLaForme::Copie(core::FormatCopie format) const {

@@ -90,30 +90,31 @@ void BM_LitReelInvalide(benchmark::State& state) {
     });
 }
 
-// The status line of each reading: the reader again on a copy, and the quote of the text.
-void BM_ExpliqueDecimal(benchmark::State& state, std::int64_t type) {
+// Each reading with its status line: the reader on a copy, the account of the reading and the
+// quote of the text.
+void BM_SaisieDecimale(benchmark::State& state, std::int64_t type) {
     const Etat e = EtatDuType(type);
     Mesure(state, BlancsPuisNombre(static_cast<std::size_t>(state.range(0))),
-           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueDecimal(e, ChampDecimal::NonSigne, t)); });
+           [&](const std::string& t) { benchmark::DoNotOptimize(SaisieDecimale(e, ChampDecimal::NonSigne, t)); });
 }
 
-void BM_ExpliqueHexa(benchmark::State& state) {
+void BM_SaisieHexa(benchmark::State& state) {
     const Etat e = EtatDuType(ReelEtendu);
     Mesure(state, ChiffresPuisRebut("12 34 56 78 9A BC DE F0 12 34", static_cast<std::size_t>(state.range(0))),
-           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueHexa(e, OrdreOctets::Intel, t)); });
+           [&](const std::string& t) { benchmark::DoNotOptimize(SaisieHexa(e, OrdreOctets::Intel, t)); });
 }
 
-void BM_ExpliqueBinaire(benchmark::State& state) {
+void BM_SaisieBinaire(benchmark::State& state) {
     const Etat e = EtatDuType(ReelEtendu);
     Mesure(state, ChiffresPuisRebut("1010 0101", static_cast<std::size_t>(state.range(0))),
-           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueBinaire(e, OrdreOctets::Intel, 1, t)); });
+           [&](const std::string& t) { benchmark::DoNotOptimize(SaisieBinaire(e, OrdreOctets::Intel, 1, t)); });
 }
 
-void BM_ExpliqueReel(benchmark::State& state) {
+void BM_SaisieReelle(benchmark::State& state) {
     SeparateurDecimal = ',';
     const Etat e = EtatDuType(ReelDouble);
     Mesure(state, ReelLong(static_cast<std::size_t>(state.range(0))),
-           [&](const std::string& t) { benchmark::DoNotOptimize(ExpliqueReel(e, t)); });
+           [&](const std::string& t) { benchmark::DoNotOptimize(SaisieReelle(e, t)); });
 }
 
 // Characters of two to four bytes, controls and bytes that are no UTF-8, mixed: each one is
@@ -166,11 +167,11 @@ BENCHMARK_CAPTURE(BM_LitReel, reel6, Reel)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_LitReel, double, ReelDouble)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_LitReel, etendu, ReelEtendu)->Apply(Longueurs);
 BENCHMARK(BM_LitReelInvalide)->Apply(Longueurs);
-BENCHMARK_CAPTURE(BM_ExpliqueDecimal, entier_court, EntierCourt)->Apply(Longueurs);
-BENCHMARK_CAPTURE(BM_ExpliqueDecimal, entier_long, EntierLong)->Apply(Longueurs);
-BENCHMARK(BM_ExpliqueHexa)->Apply(Longueurs);
-BENCHMARK(BM_ExpliqueBinaire)->Apply(Longueurs);
-BENCHMARK(BM_ExpliqueReel)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_SaisieDecimale, entier_court, EntierCourt)->Apply(Longueurs);
+BENCHMARK_CAPTURE(BM_SaisieDecimale, entier_long, EntierLong)->Apply(Longueurs);
+BENCHMARK(BM_SaisieHexa)->Apply(Longueurs);
+BENCHMARK(BM_SaisieBinaire)->Apply(Longueurs);
+BENCHMARK(BM_SaisieReelle)->Apply(Longueurs);
 BENCHMARK(BM_Citation)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_ColleOctets, paires_trop_nombreuses, PairesTropNombreuses)->Apply(Longueurs);
 BENCHMARK_CAPTURE(BM_ColleOctets, blancs_autour_d_un_octet, BlancsAutourDUnOctet)->Apply(Longueurs);

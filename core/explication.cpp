@@ -1,5 +1,5 @@
-// The status line after a text read: the four readers of the window's fields, each explained by
-// what it took from the text and what it kept, and bytes pasted.
+// The actions that read a text: the four readers of the window's fields, each told by what it
+// took from the text and what it kept, and bytes pasted.
 #include "core/explication.h"
 
 #include "core/anatomie.h"
@@ -66,12 +66,13 @@ std::string SansTexteReel(const Etat& apres) {
     }
 }
 
-std::string ExpliqueDecimal(const Etat& avant, ChampDecimal champ, std::string_view texte) {
-    if (!EstEntier(avant)) return {};
-    const LectureEntiere l = LectureDuChamp(avant, champ, texte);
-    Etat apres = avant;
+Issue SaisieDecimale(const Etat& avant, ChampDecimal champ, std::string_view texte) {
     const bool nonSigne = champ == ChampDecimal::NonSigne;
-    (nonSigne ? LitNonSigne : LitSigne)(apres, texte);
+    Issue issue{avant};
+    (nonSigne ? LitNonSigne : LitSigne)(issue.etat, texte);
+    if (!EstEntier(avant)) return issue;
+    const Etat& apres = issue.etat;
+    const LectureEntiere l = LectureDuChamp(avant, champ, texte);
 
     std::string ligne = Citation(texte) + " lu";
     if (l.hexadecimal) ligne += " en hexadécimal";
@@ -87,61 +88,75 @@ std::string ExpliqueDecimal(const Etat& avant, ChampDecimal champ, std::string_v
     if (garde != lu) {
         ligne += " ; gardé modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) + " : " + garde;
     }
-    return ligne;
+    issue.explication = std::move(ligne);
+    return issue;
 }
 
-std::string ExpliqueReel(const Etat& avant, std::string_view texte) {
-    if (!EstReel(avant)) return {};
+Issue SaisieReelle(const Etat& avant, std::string_view texte) {
+    Issue issue{avant};
+    if (!EstReel(avant)) return issue;
     const std::string nom(NomDuType[avant.TypeCourant]);
-    Etat apres = avant;
+    // The reader leaves every byte as it was when it refuses the text.
     try {
-        LitReel(apres, texte);
+        LitReel(issue.etat, texte);
     } catch (const EConvertError&) {
-        return Citation(texte) + " n'est pas un nombre réel : valeur inchangée";
+        issue.erreur = std::current_exception();
+        issue.explication = Citation(texte) + " n'est pas un nombre réel : valeur inchangée";
+        return issue;
     } catch (const EOverflow&) {
+        issue.erreur = std::current_exception();
         Etat plusGrand = avant;
         MaxiReel(plusGrand);
-        return "Débordement : le plus grand " + nom + " est " + TexteDuReel(plusGrand);
+        issue.explication = "Débordement : le plus grand " + nom + " est " + TexteDuReel(plusGrand);
+        return issue;
     }
     // The reader reads into the 80-bit format first, then narrows to the type.
     const std::string lu = EtenduEnTexte(LitEtenduPointOuVirgule(texte));
-    const std::string garde = TexteDuReel(apres);
-    std::string ligne = Citation(texte) + " lu : " + lu;
-    if (garde != lu) ligne += " ; arrondi en " + nom + " : " + garde;
-    return ligne;
+    const std::string garde = TexteDuReel(issue.etat);
+    issue.explication = Citation(texte) + " lu : " + lu;
+    if (garde != lu) issue.explication += " ; arrondi en " + nom + " : " + garde;
+    return issue;
 }
 
-std::string ExpliqueHexa(const Etat& avant, OrdreOctets ordre, std::string_view texte) {
+Issue SaisieHexa(const Etat& avant, OrdreOctets ordre, std::string_view texte) {
+    Issue issue{avant};
+    LitHexa(issue.etat, texte);
     const int n = Taille(avant);
-    if (n == 0) return {};
-    Etat apres = avant;
-    LitHexa(apres, texte);
+    if (n == 0) return issue;
     // Under Intel the field shows the lowest byte first, and the reader takes the first group as
     // the highest.
     const char* sens = ordre == OrdreOctets::Intel && n > 1 ? ", poids fort en tête" : "";
-    return Citation(texte) + " lu" + sens + " : " + HexaSaisie(apres) +
-           Ecarts(texte, EstChiffreHexa, 2 * static_cast<std::size_t>(n)) + SansTexteReel(apres);
+    issue.explication = Citation(texte) + " lu" + sens + " : " + HexaSaisie(issue.etat) +
+                        Ecarts(texte, EstChiffreHexa, 2 * static_cast<std::size_t>(n)) + SansTexteReel(issue.etat);
+    return issue;
 }
 
-std::string ExpliqueBinaire(const Etat& avant, OrdreOctets ordre, int boite, std::string_view texte) {
-    if (boite < 1 || boite > Taille(avant)) return {};
-    Etat apres = avant;
-    LitBinaire(apres, texte, boite, ordre);
+Issue SaisieBinaire(const Etat& avant, OrdreOctets ordre, int boite, std::string_view texte) {
+    Issue issue{avant};
+    LitBinaire(issue.etat, texte, boite, ordre);
+    if (boite < 1 || boite > Taille(avant)) return issue;
     const int octet = IndexOctet(avant, ordre, boite);
-    return Citation(texte) + " lu dans l'octet " + std::to_string(octet) + " : " +
-           BinaireOctet(apres.Valeur[static_cast<std::size_t>(octet - 1)]) + Ecarts(texte, EstChiffreBinaire, 8) +
-           SansTexteReel(apres);
+    issue.explication = Citation(texte) + " lu dans l'octet " + std::to_string(octet) + " : " +
+                        BinaireOctet(issue.etat.Valeur[static_cast<std::size_t>(octet - 1)]) +
+                        Ecarts(texte, EstChiffreBinaire, 8) + SansTexteReel(issue.etat);
+    return issue;
 }
 
-std::string ExpliqueCollage(const Etat& avant, std::string_view texte) {
-    const int n = Taille(avant);
-    if (n == 0) return {};
-    Etat apres = avant;
+Issue Collage(const Etat& avant, std::string_view texte) {
+    Issue issue{avant};
     std::string refus;
-    if (!ColleOctets(apres, texte, refus)) return Citation(texte) + " refusé : valeur inchangée";
+    const bool colle = ColleOctets(issue.etat, texte, refus);
+    if (!colle) issue.erreur = std::make_exception_ptr(Exception(refus));
+    const int n = Taille(avant);
+    if (n == 0) return issue;
+    if (!colle) {
+        issue.explication = Citation(texte) + " refusé : valeur inchangée";
+        return issue;
+    }
     const std::string octets = n == 1 ? "l'octet 1" : "les octets 1 à " + std::to_string(n);
-    return Citation(texte) + " collé dans " + octets + " : " +
-           Copie(apres, FormatCopie::OctetsEnMemoire, OrdreOctets::Intel) + SansTexteReel(apres);
+    issue.explication = Citation(texte) + " collé dans " + octets + " : " +
+                        Copie(issue.etat, FormatCopie::OctetsEnMemoire, OrdreOctets::Intel) + SansTexteReel(issue.etat);
+    return issue;
 }
 
 }  // namespace core

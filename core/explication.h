@@ -1,12 +1,11 @@
 #pragma once
-// What the window did with the last text it read or the last button pressed, in one French line
-// (UTF-8) for the status line under the window.
+// Each action of the window on the value, carried out once: the value it leaves, the French line
+// (UTF-8) for the status line that tells what it did, and the error it raised, if any. The window
+// shows the line, stores the value, then raises the error for its error box, so the line can only
+// tell what was done. None of these functions throws, nor touches anything but its result.
 //
-// Each function is given the value as it stood before the action and works the action out on a
-// copy, with the very reader or operation the window calls: the line can only tell what the
-// window does, and never changes the value. None throws, an error of the action included: the
-// line then tells the error. An action that changes nothing under the current type (a decimal
-// field under a real type, a box beyond the type's bytes) has no line: the empty text.
+// An action that changes nothing under the current type (a decimal field under a real type, a box
+// beyond the type's bytes) leaves the value as it was and has no line: the empty text.
 //
 //   unsigned, entier court, "300"    « 300 » lu : 300 ; gardé modulo 256 : 44
 //   unsigned, entier long, "-12a"    « -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284
@@ -23,7 +22,10 @@
 //
 // The typed text is quoted by Citation (citation.h); numbers are the window's own texts, reals
 // with SeparateurDecimal. When the value that results has no real text (a signalling NaN, an
-// unnormal) the line ends with "; NaN signalant : pas de texte réel".
+// unnormal) the line ends with "; NaN signalant : pas de texte réel"; the action still took place,
+// and it is the refresh that reports the error.
+#include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -32,30 +34,47 @@
 
 namespace core {
 
-std::string ExpliqueDecimal(const Etat& avant, ChampDecimal, std::string_view texte);
-std::string ExpliqueReel(const Etat& avant, std::string_view texte);
-std::string ExpliqueHexa(const Etat& avant, OrdreOctets, std::string_view texte);
-std::string ExpliqueBinaire(const Etat& avant, OrdreOctets, int boite, std::string_view texte);
+struct Issue {
+    Etat etat;                    // the value after the action: the value before when it was refused
+    std::string explication{};    // the status line
+    std::exception_ptr erreur{};  // why the action was refused, for the error box; null when it took place
 
-// The buttons that set the value whole, and what each does to it.
+    // Raises `erreur`; does nothing when the action took place.
+    void Leve() const {
+        if (erreur) std::rethrow_exception(erreur);
+    }
+};
+
+// The decimal fields' lenient readers (entiers.h), which refuse nothing.
+Issue SaisieDecimale(const Etat& avant, ChampDecimal, std::string_view texte);
+// The real field's reader (reels.h). A text that is not a number is refused with EConvertError
+// and "« abc » n'est pas un nombre réel : valeur inchangée"; a value beyond the type with
+// EOverflow and "Débordement : le plus grand réel double est 1,79769313486232E308".
+Issue SaisieReelle(const Etat& avant, std::string_view texte);
+// The hexadecimal field and the binary boxes (hexa_binaire.h), which refuse nothing.
+Issue SaisieHexa(const Etat& avant, OrdreOctets, std::string_view texte);
+Issue SaisieBinaire(const Etat& avant, OrdreOctets, int boite, std::string_view texte);
+
+// The buttons that set the value whole.
 enum class Bouton { ToutAZero, ToutAUn, MiniNonSigne, MaxiNonSigne, MiniSigne, MaxiSigne, MiniReel, MaxiReel };
-void Appuie(Etat&, Bouton);
-std::string ExpliqueBouton(const Etat& avant, Bouton);
+Issue Pression(const Etat& avant, Bouton);
 
-// The type just chosen: "Type réel double : octets 1 à 8 relus sans conversion".
-std::string ExpliqueType(const Etat& apres);
-// "Ordre Intel : octet de plus petite adresse en tête".
+// The type chosen, as ChoisitType chooses it: "Type réel double : octets 1 à 8 relus sans
+// conversion".
+Issue ChoixDuType(const Etat& avant, std::uint8_t code);
+// "Ordre Intel : octet de plus petite adresse en tête". The byte order is the window's, not the
+// value's: there is only the line.
 std::string ExpliqueOrdre(OrdreOctets);
-// A step to the neighbour above (Suivant) or below; "Suivant : 255 + 1 = 0 modulo 256".
-std::string ExpliquePas(const Etat& avant, bool suivant);
+// A step to the neighbour above (Suivant) or below: "Suivant : 255 + 1 = 0 modulo 256".
+Issue Pas(const Etat& avant, bool suivant);
 // One bit of the value flipped, numbered as BasculeBit numbers it: "Bit 63 (signe) mis à 1".
-std::string ExpliqueBascule(const Etat& avant, int bit);
+Issue Bascule(const Etat& avant, int bit);
 // The sign changed, as ChangeSigne changes it: "Changer le signe : 5 devient -5 (complément à
 // deux modulo 256)", "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)".
-std::string ExpliqueSigne(const Etat& avant);
+Issue ChangementDeSigne(const Etat& avant);
 // Bytes pasted, as ColleOctets reads them: "« 00 00 c0 3f » collé dans les octets 1 à 4 :
-// 00 00 C0 3F" (bytes 1..n in memory order); a text it refuses, "« 00;00 » refusé : valeur
-// inchangée", the error box saying why.
-std::string ExpliqueCollage(const Etat& avant, std::string_view texte);
+// 00 00 C0 3F" (bytes 1..n in memory order). A text it refuses is refused with an Exception
+// whose message says why, and "« 00;00 » refusé : valeur inchangée".
+Issue Collage(const Etat& avant, std::string_view texte);
 
 }  // namespace core

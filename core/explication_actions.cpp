@@ -1,5 +1,5 @@
-// The status line after an action that reads no text: a button that sets the value whole, a type
-// chosen, a byte order, a step to a neighbour, a bit flipped, the sign changed.
+// The actions that read no text: a button that sets the value whole, a type chosen, a step to a
+// neighbour, a bit flipped, the sign changed; and the line of a byte order chosen.
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -87,23 +87,28 @@ std::string PasReel(const Etat& avant, const Etat& apres, bool suivant, bool fai
 
 }  // namespace
 
-void Appuie(Etat& e, Bouton bouton) { EffetDe(bouton).agit(e); }
-
-std::string ExpliqueBouton(const Etat& avant, Bouton bouton) {
+Issue Pression(const Etat& avant, Bouton bouton) {
     const Effet& effet = EffetDe(bouton);
-    if (!effet.vue) return effet.libelle;
-    if (!effet.famille(avant)) return {};
-    Etat apres = avant;
-    effet.agit(apres);
-    return effet.libelle + DuType(avant) + " : " + effet.vue(apres);
+    Issue issue{avant};
+    effet.agit(issue.etat);
+    if (!effet.vue) {
+        issue.explication = effet.libelle;
+    } else if (effet.famille(avant)) {
+        issue.explication = effet.libelle + DuType(avant) + " : " + effet.vue(issue.etat);
+    }
+    return issue;
 }
 
-std::string ExpliqueType(const Etat& apres) {
+Issue ChoixDuType(const Etat& avant, std::uint8_t code) {
+    Issue issue{avant};
+    ChoisitType(issue.etat, code);
+    const Etat& apres = issue.etat;
     const int n = Taille(apres);
-    if (n == 0) return {};
+    if (n == 0) return issue;
     const std::string octets = n == 1 ? "octet 1 relu" : "octets 1 à " + std::to_string(n) + " relus";
-    return "Type " + std::string(NomDuType[apres.TypeCourant]) + " : " + octets + " sans conversion" +
-           SansTexteReel(apres);
+    issue.explication = "Type " + std::string(NomDuType[apres.TypeCourant]) + " : " + octets + " sans conversion" +
+                        SansTexteReel(apres);
+    return issue;
 }
 
 std::string ExpliqueOrdre(OrdreOctets ordre) {
@@ -111,36 +116,43 @@ std::string ExpliqueOrdre(OrdreOctets ordre) {
                                        : "Ordre Motorola : octet de plus grande adresse en tête";
 }
 
-std::string ExpliqueSigne(const Etat& avant) {
-    Etat apres = avant;
-    ChangeSigne(apres);
+Issue ChangementDeSigne(const Etat& avant) {
+    Issue issue{avant};
+    ChangeSigne(issue.etat);
+    const Etat& apres = issue.etat;
     if (EstEntier(avant)) {
-        return "Changer le signe : " + DecimalSigne(avant) + " devient " + DecimalSigne(apres) +
-               " (complément à deux modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) + ")";
+        issue.explication = "Changer le signe : " + DecimalSigne(avant) + " devient " + DecimalSigne(apres) +
+                            " (complément à deux modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) +
+                            ")";
+    } else if (EstReel(avant)) {
+        issue.explication = "Changer le signe : " + TexteDuPas(avant) + " devient " + TexteDuPas(apres) +
+                            " (bit de signe mis à " + (BitDeSigne(apres) ? "1" : "0") + ")" + SansTexteReel(apres);
     }
-    if (!EstReel(avant)) return {};
-    return "Changer le signe : " + TexteDuPas(avant) + " devient " + TexteDuPas(apres) + " (bit de signe mis à " +
-           (BitDeSigne(apres) ? "1" : "0") + ")" + SansTexteReel(apres);
+    return issue;
 }
 
-std::string ExpliquePas(const Etat& avant, bool suivant) {
-    if (!EstEntier(avant) && !EstReel(avant)) return {};
-    Etat apres = avant;
-    const bool fait = suivant ? Suivant(apres) : Precedent(apres);
-    return (suivant ? "Suivant : " : "Précédent : ") +
-           (EstEntier(avant) ? PasEntier(avant, apres, suivant) : PasReel(avant, apres, suivant, fait));
+Issue Pas(const Etat& avant, bool suivant) {
+    Issue issue{avant};
+    const bool fait = suivant ? Suivant(issue.etat) : Precedent(issue.etat);
+    if (!EstEntier(avant) && !EstReel(avant)) return issue;
+    issue.explication = (suivant ? "Suivant : " : "Précédent : ") +
+                        (EstEntier(avant) ? PasEntier(avant, issue.etat, suivant)
+                                          : PasReel(avant, issue.etat, suivant, fait));
+    return issue;
 }
 
-std::string ExpliqueBascule(const Etat& avant, int bit) {
-    if (bit < 0 || bit >= 8 * Taille(avant)) return {};
-    Etat apres = avant;
-    BasculeBit(apres, bit);
-    const int valeur = apres.Valeur[static_cast<std::size_t>(bit / 8)] >> (bit % 8) & 1;
+Issue Bascule(const Etat& avant, int bit) {
+    Issue issue{avant};
+    BasculeBit(issue.etat, bit);
+    if (bit < 0 || bit >= 8 * Taille(avant)) return issue;
+    const int valeur = issue.etat.Valeur[static_cast<std::size_t>(bit / 8)] >> (bit % 8) & 1;
     std::string champ;
     for (const Champ& c : Champs(avant)) {
         if (c.bas <= bit && bit <= c.haut) champ = " (" + c.nom + ")";
     }
-    return "Bit " + std::to_string(bit) + champ + " mis à " + std::to_string(valeur) + SansTexteReel(apres);
+    issue.explication =
+        "Bit " + std::to_string(bit) + champ + " mis à " + std::to_string(valeur) + SansTexteReel(issue.etat);
+    return issue;
 }
 
 }  // namespace core

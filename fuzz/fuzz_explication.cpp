@@ -1,7 +1,8 @@
-// The status line of every action, for any value and any text: it never throws, it is valid
-// UTF-8 of bounded length whatever the text holds, it shows no control character and no
-// character that would hide or reorder the line, and it quotes the text the user typed. Where it
-// names what a field then shows, that is what the field's reader and writer make of the text.
+// Every action, for any value and any text: it never throws, its status line is valid UTF-8 of
+// bounded length whatever the text holds, shows no control character and no character that would
+// hide or reorder the line, and quotes the text the user typed. The value it leaves is what the
+// field's reader makes of the text, and where the line names what a field then shows, that is
+// what the field's writer makes of that value; a refused action leaves the value as it was.
 //
 // Input: the type code in bits 0-2, the byte order in bit 3 (Intel when set), the separator in
 // bit 4 ("," when set, else "."); a box and bit number; then the ten bytes of the value, then
@@ -70,6 +71,8 @@ void Verifie(const std::string& ligne) {
     fuzz::Exige(EstAffichable(ligne), "la ligne ne montre ni contrôle ni marque de sens");
 }
 
+bool MemeValeur(const Etat& a, const Etat& b) { return a.Valeur == b.Valeur && a.TypeCourant == b.TypeCourant; }
+
 // A line that names what the field shows ends with it.
 bool FinitPar(const std::string& ligne, const std::string& vue) {
     const std::string fin = " : " + vue;
@@ -81,53 +84,62 @@ void Lectures(const Etat& avant, OrdreOctets ordre, int boite, std::string_view 
     Verifie(citation);
 
     for (const ChampDecimal champ : {ChampDecimal::NonSigne, ChampDecimal::Signe}) {
-        const std::string ligne = ExpliqueDecimal(avant, champ, texte);
+        const Issue issue = SaisieDecimale(avant, champ, texte);
+        const std::string& ligne = issue.explication;
         Verifie(ligne);
-        if (!EstEntier(avant)) continue;
-        fuzz::Exige(ligne.starts_with(citation), "la ligne d'un champ décimal cite le texte");
         Etat apres = avant;
         (champ == ChampDecimal::NonSigne ? LitNonSigne : LitSigne)(apres, texte);
+        fuzz::Exige(!issue.erreur && MemeValeur(issue.etat, apres), "un champ décimal garde ce que son lecteur lit");
+        if (!EstEntier(avant)) continue;
+        fuzz::Exige(ligne.starts_with(citation), "la ligne d'un champ décimal cite le texte");
         const std::string vue = champ == ChampDecimal::NonSigne ? DecimalNonSigne(apres) : DecimalSigne(apres);
         fuzz::Exige(ligne.ends_with(" : " + vue) || ligne.ends_with(" : " + vue + " (aucun chiffre)"),
                     "la ligne finit par ce que le champ décimal montre");
     }
 
-    const std::string reel = ExpliqueReel(avant, texte);
-    Verifie(reel);
+    const Issue reel = SaisieReelle(avant, texte);
+    Verifie(reel.explication);
+    fuzz::Exige(!reel.erreur || MemeValeur(reel.etat, avant), "un réel refusé laisse la valeur");
     if (EstReel(avant)) {
-        fuzz::Exige(reel.starts_with(citation) || reel.starts_with("Débordement : "), "la ligne du réel cite le texte");
+        fuzz::Exige(reel.explication.starts_with(citation) || reel.explication.starts_with("Débordement : "),
+                    "la ligne du réel cite le texte");
     }
 
-    const std::string hexa = ExpliqueHexa(avant, ordre, texte);
-    Verifie(hexa);
+    const Issue hexa = SaisieHexa(avant, ordre, texte);
+    Verifie(hexa.explication);
     Etat apres = avant;
     LitHexa(apres, texte);
-    fuzz::Exige(hexa.starts_with(citation) && FinitPar(hexa, HexaSaisie(apres)),
+    fuzz::Exige(!hexa.erreur && MemeValeur(hexa.etat, apres), "l'hexadécimal garde ce que son lecteur lit");
+    fuzz::Exige(hexa.explication.starts_with(citation) && FinitPar(hexa.explication, HexaSaisie(apres)),
                 "la ligne de l'hexadécimal cite le texte et dit les octets lus");
 
-    const std::string collage = ExpliqueCollage(avant, texte);
-    Verifie(collage);
-    fuzz::Exige(collage.starts_with(citation), "la ligne d'un collage cite le texte");
+    const Issue collage = Collage(avant, texte);
+    Verifie(collage.explication);
+    fuzz::Exige(collage.explication.starts_with(citation), "la ligne d'un collage cite le texte");
+    fuzz::Exige(!collage.erreur || MemeValeur(collage.etat, avant), "un collage refusé laisse la valeur");
 
-    const std::string binaire = ExpliqueBinaire(avant, ordre, boite, texte);
-    Verifie(binaire);
+    const Issue binaire = SaisieBinaire(avant, ordre, boite, texte);
+    Verifie(binaire.explication);
     apres = avant;
     LitBinaire(apres, texte, boite, ordre);
+    fuzz::Exige(!binaire.erreur && MemeValeur(binaire.etat, apres), "une boîte garde ce que son lecteur lit");
     const std::string octet = BinaireOctet(apres.Valeur[static_cast<std::size_t>(IndexOctet(avant, ordre, boite) - 1)]);
-    fuzz::Exige(binaire.starts_with(citation) && FinitPar(binaire, octet),
+    fuzz::Exige(binaire.explication.starts_with(citation) && FinitPar(binaire.explication, octet),
                 "la ligne d'une boîte cite le texte et dit l'octet lu");
 }
 
 void SansTexte(const Etat& avant, OrdreOctets ordre, int bit) {
-    for (int b = 0; b <= static_cast<int>(Bouton::MaxiReel); ++b) Verifie(ExpliqueBouton(avant, static_cast<Bouton>(b)));
-    Verifie(ExpliqueType(avant));
+    for (int b = 0; b <= static_cast<int>(Bouton::MaxiReel); ++b) {
+        Verifie(Pression(avant, static_cast<Bouton>(b)).explication);
+    }
+    Verifie(ChoixDuType(avant, avant.TypeCourant).explication);
     Verifie(ExpliqueOrdre(ordre));
-    Verifie(ExpliquePas(avant, true));
-    Verifie(ExpliquePas(avant, false));
-    Verifie(ExpliqueSigne(avant));
-    const std::string bascule = ExpliqueBascule(avant, bit);
-    Verifie(bascule);
-    fuzz::Exige(bascule.empty() == (bit >= 8 * Taille(avant)), "chaque bit du type a sa ligne");
+    Verifie(Pas(avant, true).explication);
+    Verifie(Pas(avant, false).explication);
+    Verifie(ChangementDeSigne(avant).explication);
+    const Issue bascule = Bascule(avant, bit);
+    Verifie(bascule.explication);
+    fuzz::Exige(bascule.explication.empty() == (bit >= 8 * Taille(avant)), "chaque bit du type a sa ligne");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The status line: for each reading and button of the window, the line that tells the user what
-// was done, against the readings' rules. Every expected line was written by hand: the values
-// from the rules' tables and worked examples (modulo 2^8n by hand, the 15-digit texts of the
-// real formats from their exact values), the wording as the window's own.
+// Each action of the window carried out once: the line that tells the user what was done, against
+// the readings' rules, and the value and the error it leaves. Every expected line was written by
+// hand: the values from the rules' tables and worked examples (modulo 2^8n by hand, the 15-digit
+// texts of the real formats from their exact values), the wording as the window's own; every
+// value as bytes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,37 +18,37 @@ using octets_test::PrintTo;
 using reels_outils::EtatDepuisHexa;
 using reels_outils::SeparateurFixe;
 
-using Action = std::function<std::string(const Etat&)>;
+using Action = std::function<Issue(const Etat&)>;
 
 Action NonSigne(std::string texte) {
-    return [texte](const Etat& e) { return ExpliqueDecimal(e, ChampDecimal::NonSigne, texte); };
+    return [texte](const Etat& e) { return SaisieDecimale(e, ChampDecimal::NonSigne, texte); };
 }
 Action Signe(std::string texte) {
-    return [texte](const Etat& e) { return ExpliqueDecimal(e, ChampDecimal::Signe, texte); };
+    return [texte](const Etat& e) { return SaisieDecimale(e, ChampDecimal::Signe, texte); };
 }
 Action ReelLu(std::string texte) {
-    return [texte](const Etat& e) { return ExpliqueReel(e, texte); };
+    return [texte](const Etat& e) { return SaisieReelle(e, texte); };
 }
 Action Hexa(std::string texte, OrdreOctets ordre = OrdreOctets::Motorola) {
-    return [texte, ordre](const Etat& e) { return ExpliqueHexa(e, ordre, texte); };
+    return [texte, ordre](const Etat& e) { return SaisieHexa(e, ordre, texte); };
 }
 Action Binaire(int boite, std::string texte, OrdreOctets ordre = OrdreOctets::Motorola) {
-    return [boite, texte, ordre](const Etat& e) { return ExpliqueBinaire(e, ordre, boite, texte); };
+    return [boite, texte, ordre](const Etat& e) { return SaisieBinaire(e, ordre, boite, texte); };
 }
-Action Type() {
-    return [](const Etat& e) { return ExpliqueType(e); };
+Action Type(std::uint8_t code) {
+    return [code](const Etat& e) { return ChoixDuType(e, code); };
 }
-Action Pas(bool suivant) {
-    return [suivant](const Etat& e) { return ExpliquePas(e, suivant); };
+Action Voisin(bool suivant) {
+    return [suivant](const Etat& e) { return Pas(e, suivant); };
 }
-Action Bascule(int bit) {
-    return [bit](const Etat& e) { return ExpliqueBascule(e, bit); };
+Action Bit(int bit) {
+    return [bit](const Etat& e) { return Bascule(e, bit); };
 }
-Action Signe() {
-    return [](const Etat& e) { return ExpliqueSigne(e); };
+Action Oppose() {
+    return [](const Etat& e) { return ChangementDeSigne(e); };
 }
 Action Colle(std::string texte) {
-    return [texte](const Etat& e) { return ExpliqueCollage(e, texte); };
+    return [texte](const Etat& e) { return Collage(e, texte); };
 }
 
 constexpr auto Intel = OrdreOctets::Intel;
@@ -65,7 +66,7 @@ class Explication : public testing::TestWithParam<Cas> {};
 TEST_P(Explication, LigneDEtat) {
     const Cas& c = GetParam();
     SeparateurFixe virgule(',');
-    EXPECT_EQ(c.action(EtatDepuisHexa(c.type, c.octets)), c.ligne);
+    EXPECT_EQ(c.action(EtatDepuisHexa(c.type, c.octets)).explication, c.ligne);
 }
 
 // Decimal fields: the 32-bit reading everywhere but the unsigned field of "entier long".
@@ -167,65 +168,144 @@ INSTANTIATE_TEST_SUITE_P(OctetsEnTexte, Explication, testing::ValuesIn(OctetsEnT
 
 // The type list, the anatomy panel's steps and bits.
 const Cas SansTexte[] = {
-    {"type_un_octet", EntierCourt, "00", Type(), "Type entier court : octet 1 relu sans conversion"},
-    {"type_double", ReelDouble, "00 00 00 00 00 00 00 00", Type(), "Type réel double : octets 1 à 8 relus sans conversion"},
-    {"type_nan_signalant", ReelSimple, "01 00 80 7F", Type(),
+    {"type_un_octet", Entier, "00", Type(EntierCourt), "Type entier court : octet 1 relu sans conversion"},
+    {"type_double", ReelSimple, "00 00 00 00 00 00 00 00", Type(ReelDouble),
+     "Type réel double : octets 1 à 8 relus sans conversion"},
+    {"type_nan_signalant", EntierLong, "01 00 80 7F", Type(ReelSimple),
      "Type réel simple précision : octets 1 à 4 relus sans conversion ; NaN signalant : pas de texte réel"},
-    {"type_non_normalise", ReelEtendu, "00 00 00 00 00 00 00 40 FF 3F", Type(),
+    {"type_non_normalise", ReelDouble, "00 00 00 00 00 00 00 40 FF 3F", Type(ReelEtendu),
      "Type réel étendu : octets 1 à 10 relus sans conversion ; non normalisé : pas de texte réel"},
-    {"suivant_double_dixieme", ReelDouble, "9A 99 99 99 99 99 B9 3F", Pas(true),
+    // No item chosen in the list: the type stays, and the line says it again.
+    {"type_aucun_reste", Entier, "34 12", Type(0), "Type entier : octets 1 à 2 relus sans conversion"},
+    {"suivant_double_dixieme", ReelDouble, "9A 99 99 99 99 99 B9 3F", Voisin(true),
      "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"},
     // 1 - 2^-53 is 0,99999999999999988898: its 16th digit rounds the 15 up to 1
-    {"precedent_double_un", ReelDouble, "00 00 00 00 00 00 F0 3F", Pas(false),
+    {"precedent_double_un", ReelDouble, "00 00 00 00 00 00 F0 3F", Voisin(false),
      "Précédent : le réel double juste au-dessous de 1 (écart 2^-53), que 15 chiffres montrent encore « 1 »"},
-    {"suivant_simple_un", ReelSimple, "00 00 80 3F", Pas(true),
+    {"suivant_simple_un", ReelSimple, "00 00 80 3F", Voisin(true),
      "Suivant : le réel simple précision juste au-dessus de 1 (écart 2^-23) : 1,00000011920929"},
-    {"suivant_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Pas(true),
+    {"suivant_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Voisin(true),
      "Suivant : le réel double juste au-dessus de 0 (écart 2^-1074) : 4,94065645841247E-324"},
-    {"precedent_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Pas(false),
+    {"precedent_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Voisin(false),
      "Précédent : le réel double juste au-dessous de 0 (écart 2^-1074) : -4,94065645841247E-324"},
-    {"suivant_plus_grand_double", ReelDouble, "FF FF FF FF FF FF EF 7F", Pas(true),
+    {"suivant_plus_grand_double", ReelDouble, "FF FF FF FF FF FF EF 7F", Voisin(true),
      "Suivant : le réel double juste au-dessus de 1,79769313486232E308 : l'infini"},
-    {"suivant_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Pas(true),
+    {"suivant_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Voisin(true),
      "Suivant : le réel double juste au-dessus de moins l'infini : -1,79769313486232E308"},
-    {"suivant_infini_aucun", ReelDouble, "00 00 00 00 00 00 F0 7F", Pas(true),
+    {"suivant_infini_aucun", ReelDouble, "00 00 00 00 00 00 F0 7F", Voisin(true),
      "Suivant : aucun réel double au-dessus de l'infini"},
-    {"nan_sans_voisin", ReelDouble, "00 00 00 00 00 00 F8 7F", Pas(false), "Précédent : NAN n'a pas de voisin"},
-    {"suivant_reel6_zero", Reel, "00 00 00 00 00 00", Pas(true),
+    {"nan_sans_voisin", ReelDouble, "00 00 00 00 00 00 F8 7F", Voisin(false), "Précédent : NAN n'a pas de voisin"},
+    {"suivant_reel6_zero", Reel, "00 00 00 00 00 00", Voisin(true),
      "Suivant : le réel juste au-dessus de 0 (écart 2^-128) : 2,93873587705572E-39"},
-    {"precedent_reel6_plus_petit", Reel, "01 00 00 00 00 00", Pas(false),
+    {"precedent_reel6_plus_petit", Reel, "01 00 00 00 00 00", Voisin(false),
      "Précédent : le réel juste au-dessous de 2,93873587705572E-39 (écart 2^-128) : 0"},
-    {"suivant_reel6_plus_grand_aucun", Reel, "FF FF FF FF FF 7F", Pas(true),
+    {"suivant_reel6_plus_grand_aucun", Reel, "FF FF FF FF FF 7F", Voisin(true),
      "Suivant : aucun réel au-dessus de 1,70141183460314E38"},
-    {"suivant_entier", EntierCourt, "2C", Pas(true), "Suivant : 44 + 1 = 45"},
-    {"suivant_entier_revient_a_0", EntierCourt, "FF", Pas(true), "Suivant : 255 + 1 = 0 modulo 256"},
-    {"precedent_entier_revient_au_plus_grand", Entier, "00 00", Pas(false), "Précédent : 0 - 1 = 65535 modulo 65536"},
-    {"bit_de_signe", ReelDouble, "00 00 00 00 00 00 F8 3F", Bascule(63), "Bit 63 (signe) mis à 1"},
-    {"bit_0_entier", EntierCourt, "00", Bascule(0), "Bit 0 (valeur) mis à 1"},
-    {"bit_0_infini_devient_nan_signalant", ReelSimple, "00 00 80 7F", Bascule(0),
+    {"suivant_entier", EntierCourt, "2C", Voisin(true), "Suivant : 44 + 1 = 45"},
+    {"suivant_entier_revient_a_0", EntierCourt, "FF", Voisin(true), "Suivant : 255 + 1 = 0 modulo 256"},
+    {"precedent_entier_revient_au_plus_grand", Entier, "00 00", Voisin(false), "Précédent : 0 - 1 = 65535 modulo 65536"},
+    {"bit_de_signe", ReelDouble, "00 00 00 00 00 00 F8 3F", Bit(63), "Bit 63 (signe) mis à 1"},
+    {"bit_0_entier", EntierCourt, "00", Bit(0), "Bit 0 (valeur) mis à 1"},
+    {"bit_0_infini_devient_nan_signalant", ReelSimple, "00 00 80 7F", Bit(0),
      "Bit 0 (mantisse) mis à 1 ; NaN signalant : pas de texte réel"},
-    {"bit_entier_efface", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Bascule(63),
+    {"bit_entier_efface", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Bit(63),
      "Bit 63 (bit entier) mis à 0 ; non normalisé : pas de texte réel"},
-    {"bit_hors_du_type_rien", EntierCourt, "00", Bascule(8), ""},
-    {"signe_entier_court", EntierCourt, "05", Signe(), "Changer le signe : 5 devient -5 (complément à deux modulo 256)"},
-    {"signe_plus_petit_entier", Entier, "00 80", Signe(),
+    {"bit_hors_du_type_rien", EntierCourt, "00", Bit(8), ""},
+    {"signe_entier_court", EntierCourt, "05", Oppose(), "Changer le signe : 5 devient -5 (complément à deux modulo 256)"},
+    {"signe_plus_petit_entier", Entier, "00 80", Oppose(),
      "Changer le signe : -32768 devient -32768 (complément à deux modulo 65536)"},
-    {"signe_simple", ReelSimple, "00 00 C0 3F", Signe(), "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)"},
-    {"signe_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Signe(),
+    {"signe_simple", ReelSimple, "00 00 C0 3F", Oppose(), "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)"},
+    {"signe_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 FF", Oppose(),
      "Changer le signe : moins l'infini devient l'infini (bit de signe mis à 0)"},
-    {"signe_zero_reel6", Reel, "00 00 00 00 00 00", Signe(), "Changer le signe : 0 devient 0 (bit de signe mis à 1)"},
-    {"signe_nan_signalant", ReelSimple, "01 00 80 7F", Signe(),
+    {"signe_zero_reel6", Reel, "00 00 00 00 00 00", Oppose(), "Changer le signe : 0 devient 0 (bit de signe mis à 1)"},
+    {"signe_nan_signalant", ReelSimple, "01 00 80 7F", Oppose(),
      "Changer le signe : (NaN signalant) devient (NaN signalant) (bit de signe mis à 1) ; NaN signalant : pas de "
      "texte réel"},
-    {"signe_hors_des_types_rien", 0, "05", Signe(), ""},
+    {"signe_hors_des_types_rien", 0, "05", Oppose(), ""},
 };
 INSTANTIATE_TEST_SUITE_P(SansTexte, Explication, testing::ValuesIn(SansTexte), octets_test::NomDeLaLigne);
+
+// What each action leaves besides its line: the value, bytes 1 to 10 and the type, and the error
+// a refused action raises once the window has shown the line and stored the value.
+enum class Erreur { Aucune, PasUnNombre, Debordement, CollageRefuse };
+
+struct CasIssue {
+    const char* nom;
+    std::uint8_t type;
+    const char* octets;  // bytes 1.. before the action; the others hold the marker A5
+    Action action;
+    std::uint8_t typeApres;
+    const char* apres;  // bytes 1 to 10 afterwards
+    Erreur erreur;
+};
+
+Erreur ErreurLevee(const Issue& issue) {
+    try {
+        issue.Leve();
+    } catch (const EConvertError&) {
+        return Erreur::PasUnNombre;
+    } catch (const EOverflow&) {
+        return Erreur::Debordement;
+    } catch (const Exception& e) {
+        // The paste reader's own French message, which the error box shows.
+        EXPECT_EQ(std::string(e.what()).rfind("Ce texte n'est pas une suite d'octets.", 0), 0u) << e.what();
+        return Erreur::CollageRefuse;
+    }
+    return Erreur::Aucune;
+}
+
+class IssueDesActions : public testing::TestWithParam<CasIssue> {};
+
+TEST_P(IssueDesActions, ValeurEtErreur) {
+    const CasIssue& c = GetParam();
+    SeparateurFixe virgule(',');
+    const Issue issue = c.action(EtatDepuisHexa(c.type, c.octets));
+    EXPECT_EQ(issue.etat.TypeCourant, c.typeApres);
+    EXPECT_EQ(reels_outils::Hexa(issue.etat, 10), c.apres);
+    EXPECT_EQ(ErreurLevee(issue), c.erreur);
+}
+
+const CasIssue Issues[] = {
+    {"decimal_300_modulo_256", EntierCourt, "00", NonSigne("300"), EntierCourt, "2C A5 A5 A5 A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    {"decimal_sous_un_reel_rien", ReelSimple, "00 00 80 3F", Signe("5"), ReelSimple,
+     "00 00 80 3F A5 A5 A5 A5 A5 A5", Erreur::Aucune},
+    // 1,5 as a single is 3FC00000.
+    {"reel_un_et_demi", ReelSimple, "00 00 00 00", ReelLu("1,5"), ReelSimple, "00 00 C0 3F A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    {"reel_pas_un_nombre_inchange", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("abc"), ReelDouble,
+     "00 00 00 00 00 00 F0 3F A5 A5", Erreur::PasUnNombre},
+    {"reel_debordement_inchange", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("1E309"), ReelDouble,
+     "00 00 00 00 00 00 F0 3F A5 A5", Erreur::Debordement},
+    {"hexa_premier_groupe_en_haut", Entier, "00 00", Hexa("$1g2", Intel), Entier, "12 00 A5 A5 A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    // Under Motorola box 1 shows byte 2.
+    {"binaire_boite_1_octet_2", Entier, "00 00", Binaire(1, "10 1"), Entier, "00 05 A5 A5 A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    {"type_relu_sans_conversion", EntierCourt, "00 00 00 00 00 00 F0 3F", Type(ReelDouble), ReelDouble,
+     "00 00 00 00 00 00 F0 3F A5 A5", Erreur::Aucune},
+    {"suivant_revient_a_0", EntierCourt, "FF", Voisin(true), EntierCourt, "00 A5 A5 A5 A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    {"precedent_double_un", ReelDouble, "00 00 00 00 00 00 F0 3F", Voisin(false), ReelDouble,
+     "FF FF FF FF FF FF EF 3F A5 A5", Erreur::Aucune},
+    {"bit_de_signe_du_double", ReelDouble, "00 00 00 00 00 00 F8 3F", Bit(63), ReelDouble,
+     "00 00 00 00 00 00 F8 BF A5 A5", Erreur::Aucune},
+    // The value is stored even though it has no real text: the refresh reports that.
+    {"bit_0_infini_nan_signalant", ReelSimple, "00 00 80 7F", Bit(0), ReelSimple, "01 00 80 7F A5 A5 A5 A5 A5 A5",
+     Erreur::Aucune},
+    {"signe_de_5", EntierCourt, "05", Oppose(), EntierCourt, "FB A5 A5 A5 A5 A5 A5 A5 A5 A5", Erreur::Aucune},
+    {"collage_complete_de_zeros", EntierLong, "11 22 33 44", Colle("{ 0x00, 0xC0, 0x3F }"), EntierLong,
+     "00 C0 3F 00 A5 A5 A5 A5 A5 A5", Erreur::Aucune},
+    {"collage_refuse_inchange", EntierLong, "11 22 33 44", Colle("00;00"), EntierLong,
+     "11 22 33 44 A5 A5 A5 A5 A5 A5", Erreur::CollageRefuse},
+};
+INSTANTIATE_TEST_SUITE_P(Actions, IssueDesActions, testing::ValuesIn(Issues), octets_test::NomDeLaLigne);
 
 // Numbers in the line follow the user's decimal separator, as the real field does.
 TEST(ExplicationSeparateur, Point) {
     SeparateurFixe point('.');
-    EXPECT_EQ(ExpliqueReel(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5"), "« 0,5 » lu : 0.5");
-    EXPECT_EQ(ExpliqueBouton(EtatDepuisHexa(ReelDouble, "00 00 00 00 00 00 00 00"), Bouton::MaxiReel),
+    EXPECT_EQ(SaisieReelle(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5").explication, "« 0,5 » lu : 0.5");
+    EXPECT_EQ(Pression(EtatDepuisHexa(ReelDouble, "00 00 00 00 00 00 00 00"), Bouton::MaxiReel).explication,
               "Valeur maximum du réel double : 1.79769313486232E308");
 }
 
@@ -249,10 +329,10 @@ class ExplicationBouton : public testing::TestWithParam<CasBouton> {};
 TEST_P(ExplicationBouton, LigneEtOctets) {
     const CasBouton& c = GetParam();
     SeparateurFixe virgule(',');
-    Etat e = EtatDepuisHexa(c.type, "55");
-    EXPECT_EQ(ExpliqueBouton(e, c.bouton), c.ligne);
-    Appuie(e, c.bouton);
-    EXPECT_EQ(reels_outils::Hexa(e, 10), c.apres);
+    const Issue issue = Pression(EtatDepuisHexa(c.type, "55"), c.bouton);
+    EXPECT_EQ(issue.explication, c.ligne);
+    EXPECT_EQ(reels_outils::Hexa(issue.etat, 10), c.apres);
+    EXPECT_FALSE(issue.erreur);
 }
 
 const CasBouton Boutons[] = {
@@ -279,11 +359,11 @@ INSTANTIATE_TEST_SUITE_P(Boutons, ExplicationBouton, testing::ValuesIn(Boutons),
 // control characters shown.
 TEST(ExplicationTexteLong, MegaOctetCite) {
     std::string texte = "123" + std::string(1048570, '0') + "789";
-    EXPECT_EQ(ExpliqueHexa(EtatDepuisHexa(EntierCourt, "00"), OrdreOctets::Motorola, texte),
+    EXPECT_EQ(SaisieHexa(EtatDepuisHexa(EntierCourt, "00"), OrdreOctets::Motorola, texte).explication,
               "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête");
     texte[1] = '\0';
     texte[texte.size() - 2] = '\n';
-    EXPECT_EQ(ExpliqueDecimal(EtatDepuisHexa(EntierCourt, "00"), ChampDecimal::NonSigne, texte),
+    EXPECT_EQ(SaisieDecimale(EtatDepuisHexa(EntierCourt, "00"), ChampDecimal::NonSigne, texte).explication,
               "« 1␀3…7␊9 » (1 048 576 caractères) lu jusqu'à « ␀ » : 1");
 }
 
