@@ -11,6 +11,7 @@
 #include "cadre/cadre.h"
 #include "panneaux/panneau_anatomie.h"
 #include "essai_octets.h"
+#include "tests/plateforme/annonces.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
@@ -165,9 +166,8 @@ private slots:
     }
 
     // A screen reader finds the status bar by its role and name, and reads the line as the name
-    // of the label in it. (Qt 6.4 hands the name-change events that announce it to the
-    // accessibility bridge alone, which is off when no screen reader runs: in a test they reach
-    // no handler, so the name is checked after each action instead.)
+    // of the label in it; each action announces its line as a change of that name, the same
+    // line twice included, and an action without a line announces nothing.
     void luParUnLecteurDEcran() {
         QAccessibleInterface* barre = QAccessible::queryAccessibleInterface(&essai::Cadre().LigneDEtat());
         QCOMPARE(barre->role(), QAccessible::StatusBar);
@@ -181,11 +181,20 @@ private slots:
             {Alt(Qt::Key_Z), "Tout à Zéro : les 10 octets à 0"},
             {Clic("Rb_Intel"), "Ordre Intel : octet de plus petite adresse en tête"},
             {Alt(Qt::Key_U), "Tout à Un : les 10 octets à FF"},
+            {Alt(Qt::Key_U), "Tout à Un : les 10 octets à FF"},
+            {Alt(Qt::Key_H), "Tout à Un : les 10 octets à FF"},
         };
+        const Annonces annonces;
         for (const auto& [action, nom] : suite) {
             action();
             QCOMPARE(ligne->text(QAccessible::Name), nom);
         }
+        OCTETS_EXIGE_L_ACCESSIBILITE();
+        QCOMPARE(annonces.De(&Explication()),
+                 (QStringList{"NameChanged «Tout à Zéro : les 10 octets à 0»",
+                              "NameChanged «Ordre Intel : octet de plus petite adresse en tête»",
+                              "NameChanged «Tout à Un : les 10 octets à FF»",
+                              "NameChanged «Tout à Un : les 10 octets à FF»"}));
     }
 
     // A line quotes what was typed as plain text: markup is shown, not obeyed.
