@@ -8,14 +8,6 @@
 #include "plateforme/evenements.h"
 
 namespace {
-TEdit* ChampFocalise() {
-    for (int i = 0; i < Frm_Main->ComponentCount(); ++i) {
-        auto* champ = dynamic_cast<TEdit*>(Frm_Main->Components(i));
-        if (champ && champ->Focused()) return champ;
-    }
-    return nullptr;
-}
-
 // The window's handlers of leaving and of entering a field, called directly as the Enter key's
 // handlers call them; the decimal fields have none, being read at every keystroke.
 void Quitte(TEdit& champ) {
@@ -41,7 +33,9 @@ void Entre(TEdit& champ) {
 // See gestionnaires_edition.h. An error on the way (an overflow in the pending edit, a value
 // without a real text) still enters the field again before it goes on to the error box.
 void Commande(const std::function<core::Issue(const core::Etat&)>& action, bool litLaSaisie) {
-    TEdit* champ = ChampFocalise();
+    // The field being typed into, also when Qt has left the focus on the menu bar after Escape
+    // closed a menu: its pending edit is the user's all the same.
+    TEdit* champ = TEdit::ChampEntre();
     const auto entreANouveau = [champ] {
         if (!champ) return;
         Entre(*champ);

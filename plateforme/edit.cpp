@@ -1,6 +1,8 @@
 #include "plateforme/edit.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
@@ -20,6 +22,24 @@ bool DeplacementDansLaFenetre(Qt::FocusReason raison) {
            raison != Qt::MenuBarFocusReason;
 }
 
+// The one field entered and not yet left, for the program. Qt may meanwhile have handed its
+// keyboard focus to the menu bar, a menu or another window without the field being left.
+TEdit* champEntre = nullptr;
+
+// Whether the focus arriving at `arrivee` leaves the field entered in `fenetre`: it does on a
+// control of that window or of a window it owns (a panel floating on its own), not on the menu
+// bar worked from the keyboard (Qt keeps the focus there after Escape closes a menu), a menu or
+// a list's popup, a modal box (an error, "À propos"), nor another window of the program's (a
+// window switch), all of which Qt gives the focus back from.
+bool QuitteLeChamp(const QWidget& arrivee, const QWidget& fenetre) {
+    if (qobject_cast<const QMenuBar*>(&arrivee)) return false;
+    for (const QWidget* f = arrivee.window(); f; f = f->parentWidget() ? f->parentWidget()->window() : nullptr) {
+        if (f->windowType() == Qt::Popup || f->isModal()) return false;
+        if (f == &fenetre) return true;
+    }
+    return false;
+}
+
 // The character a key press types, as the program sees it: Enter is 13; 0 for keys that type
 // nothing (arrows, Delete).
 char16_t CaractereFrappe(const QKeyEvent& event) {
@@ -35,6 +55,23 @@ TEdit::TEdit(TWinControl& Parent, const QString& Name)
     // Qt cuts texts at 32767 characters by default; the program's fields have no limit.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { Declenche(this, OnChange); });
+    // Qt tells a widget that it gains the focus, never a field that it was left while the focus
+    // stopped over at the menu bar on the way: the focus arriving elsewhere tells it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* arrivee) {
+        if (champEntre == this && escale_ && arrivee && arrivee != this && QuitteLeChamp(*arrivee, *window())) Quitte();
+    });
+}
+
+TEdit::~TEdit() {
+    if (champEntre == this) champEntre = nullptr;
+}
+
+TEdit* TEdit::ChampEntre() { return champEntre; }
+
+void TEdit::Quitte() {
+    champEntre = nullptr;
+    escale_ = false;
+    Declenche(this, OnExit);
 }
 
 void TEdit::SetText(const QString& Value) {
@@ -62,21 +99,28 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     // Qt selects the whole text for Tab, Shift+Tab and accelerators; a focus given by the
     // program is a keyboard entry too.
     QLineEdit::focusInEvent(event);
+    escale_ = false;
     if (event->reason() == Qt::OtherFocusReason) selectAll();
+    // Back from the menu bar, a menu or a box: the field was never left, and what the user was
+    // typing stays as it is.
+    if (champEntre == this) return;
+    // Another field, left while the focus stopped over at the menu bar, is left first, as a
+    // direct move from it would have left it.
+    if (champEntre) champEntre->Quitte();
     // An error box shown by the OnExit of the control left takes the focus in between: Qt then
     // hands the focus to this field only when the window is active again, as a window switch.
     // The field is entered all the same, or its OnEnter would never run for this move.
-    if (DeplacementDansLaFenetre(event->reason()) || !entre_) {
-        entre_ = true;
-        Declenche(this, OnEnter);
-    }
+    champEntre = this;
+    Declenche(this, OnEnter);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    if (champEntre != this) return;
     if (DeplacementDansLaFenetre(event->reason())) {
-        entre_ = false;
-        Declenche(this, OnExit);
+        Quitte();
+    } else {
+        escale_ = true;
     }
 }
 

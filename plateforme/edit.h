@@ -11,6 +11,10 @@
 //   windows or applications runs neither. Entering other than by a mouse click selects the
 //   whole text before OnEnter. A focus move interrupted by an error box (shown by the OnExit of
 //   the control left) enters the field once the window is active again.
+// - The menu bar, a menu, a popup list or a modal box may take the focus on the way without the
+//   field being left: it stays entered, and is left exactly once when the focus then arrives at
+//   another control of its window or of a window its window owns (a floating panel); when the
+//   focus comes back to it, it is not entered again.
 // - OnKeyDown receives every key pressed first; a key it takes goes no further, neither to
 //   OnKeyPress nor to the field.
 // - OnKeyPress receives the characters typed, Enter as 13.
@@ -23,6 +27,11 @@ namespace plateforme {
 class TEdit : public QLineEdit, public TWinControl {
 public:
     TEdit(TWinControl& Parent, const QString& Name);
+    ~TEdit() override;
+
+    // The field between its OnEnter and its OnExit, whether or not it has Qt's focus now (the
+    // menu bar may have it); null when there is none.
+    static TEdit* ChampEntre();
 
     QString Text() const { return text(); }
     void SetText(const QString& Value);
@@ -43,8 +52,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Between its OnEnter and its OnExit: window switches and popups do not count.
-    bool entre_ = false;
+    void Quitte();
+
+    // Entered, and the focus gone to the menu bar, a menu, a box or another window: where it
+    // arrives next says whether the field was left. A focus taken without the field being told
+    // (a move its owner hides from it) is no stopover.
+    bool escale_ = false;
 };
 
 }  // namespace plateforme
