@@ -82,7 +82,10 @@ void TApplication::ShowException(const std::exception& E) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // A key from the window system comes first to the top-level window's QWindow, which hands it
+    // on to the focused widget: only the widget's is looked at, or a real keyboard's Alt+Shift+N
+    // would be swallowed on its way.
+    if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
         const auto& touche = *static_cast<QKeyEvent*>(event);
         if (AltSansAccelerateur(touche)) {
             if (touche.modifiers() & Qt::ShiftModifier) {

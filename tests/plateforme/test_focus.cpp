@@ -25,6 +25,12 @@ private slots:
         QTest::newRow("Maj+Tab") << "Ed_Beta" << Touche(Qt::Key_Backtab, Qt::ShiftModifier) << deBVersA;
         QTest::newRow("accélérateur") << "Ed_Alpha" << Touche(Qt::Key_B, Qt::AltModifier) << deAVersB;
         QTest::newRow("accélérateur avec Maj") << "Ed_Alpha" << Touche(Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier) << deAVersB;
+        // As the window system delivers a real key: to the window, which hands it to the focus.
+        QTest::newRow("accélérateur avec Maj, par la fenêtre")
+            << "Ed_Alpha" << Action([](FenetreEssai& f) {
+                   QTest::keyClick(f.windowHandle(), Qt::Key_B, Qt::AltModifier | Qt::ShiftModifier);
+               })
+            << deAVersB;
         QTest::newRow("souris") << "Ed_Beta"
                                 << Action([](FenetreEssai& f) { QTest::mouseClick(f.Ed_Alpha, Qt::LeftButton); })
                                 << deBVersA;
