@@ -5,15 +5,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QtTest>
 #include <map>
 
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/langue.h"
 #include "Un_Main/plan_fenetre.h"
-#include "core/liste_types.h"
+#include "cadre/cadre.h"
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "tests/plateforme/principal_test.h"
@@ -85,10 +87,11 @@ private slots:
         }
     }
 
+    // The two headings and the seven types, as the user reads them; all nine shown at once.
     void articlesDeLaListe() {
-        QStringList articles;
-        for (const core::ArticleDeType& article : core::ListeDesTypes) articles << QString::fromUtf8(article.texte);
-        QCOMPARE(Frm_Main->CB_Type->Items(), articles);
+        QCOMPARE(Frm_Main->CB_Type->Items(),
+                 (QStringList{"-- ENTIERS --", "entier court", "entier", "entier long", "-- REELS --",
+                              "réel simple précision", "réel", "réel double", "réel étendu"}));
         QCOMPARE(Frm_Main->CB_Type->maxVisibleItems(), 9);
     }
 
@@ -229,11 +232,24 @@ private slots:
         QCOMPARE(SeparateurDe(QLocale(reglages)), separateur);
     }
 
-    // The window draws itself whole into a picture, as scripts/captures.sh makes the
-    // README's.
+    // The window draws itself whole into a picture, as scripts/captures.sh makes the README's:
+    // the menu bar on top, the form's 402 x 442 pixels right under it, as the form draws them,
+    // its fields filled, and the status line under the form, nothing cut.
     void image() {
         QWidget& fenetre = *Frm_Main->window();
-        QCOMPARE(fenetre.grab().size(), fenetre.size() * fenetre.devicePixelRatio());
+        const QImage image = fenetre.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal echelle = fenetre.devicePixelRatio();
+        const int barre = essai::Cadre().BarreDeMenus().height();
+        const QImage forme = Frm_Main->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(forme.size(), QSize(402, 442) * echelle);
+        QCOMPARE(image.copy(QRect(QPoint(0, barre) * echelle, forme.size())), forme);
+        QCOMPARE(image.copy(QRect(QPoint(0, 0), QSize(402, barre) * echelle)),
+                 essai::Cadre().BarreDeMenus().grab().toImage().convertToFormat(QImage::Format_RGB32));
+        // A field is filled with its own background, not the window's.
+        const QRect boite = Frm_Main->Ed_Binaire01->geometry().translated(0, barre);
+        QCOMPARE(image.pixelColor(QPoint(boite.center().x(), boite.top() + 3) * echelle),
+                 Frm_Main->Ed_Binaire01->palette().color(QPalette::Base));
+        QCOMPARE(image.height(), qRound((barre + 442 + essai::Cadre().LigneDEtat().height()) * echelle));
     }
 
     // Last: the window goes away.
