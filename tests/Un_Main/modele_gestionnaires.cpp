@@ -6,6 +6,8 @@
 
 #include "Un_Main/etat_fenetre.h"
 #include "core/core.h"
+#include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_lectures.h"
 
 namespace {
 
@@ -149,4 +151,20 @@ void ModeliseLesGestionnaires(TFrm_Main& f, std::function<void(const QString&)> 
     Modelise(f.CB_Type->OnChange, "CB_Type.OnChange", [liste = f.CB_Type](core::Etat& e) {
         core::ChoisitType(e, TypeDeLArticle(liste->currentIndex(), e.TypeCourant));
     });
+}
+
+void ModeliseLAnatomie(PanneauAnatomie& panneau) {
+    panneau.OnBascule = [g = panneau.OnBascule](int bit) {
+        Verifie(QString("Anatomie.OnBascule %1").arg(bit), [bit](core::Etat& e) { core::BasculeBit(e, bit); },
+                [&] { g(bit); });
+    };
+    panneau.OnPrecedent = [g = panneau.OnPrecedent] { Verifie("Anatomie.OnPrecedent", core::Precedent, g); };
+    panneau.OnSuivant = [g = panneau.OnSuivant] { Verifie("Anatomie.OnSuivant", core::Suivant, g); };
+}
+
+void ModeliseLesLectures(PanneauLectures& panneau) {
+    panneau.OnChoisitType = [g = panneau.OnChoisitType](std::uint8_t code) {
+        Verifie(QString("Lectures.OnChoisitType %1").arg(code), [code](core::Etat& e) { core::ChoisitType(e, code); },
+                [&] { g(code); });
+    };
 }

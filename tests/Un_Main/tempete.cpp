@@ -13,7 +13,12 @@
 //   a copy of them (modele_gestionnaires.h), and a paste of bytes the core's paste;
 // - every view that is not being edited shows what the core makes of the bytes and the type;
 // - the bytes beyond the type's size moved only through the all-bits buttons, and no byte moved
-//   without an edit, a value button, a step key or a command of the "Édition" menu.
+//   without an edit, a value button, a step key, a command of the "Édition" menu or a panel's
+//   request;
+// - the anatomy panel, while open, shows the bytes in its bit grid.
+// The panels are opened and closed (F2, F3) and used as a user would: bits of the grid clicked
+// or flipped with Space, "Précédent" and "Suivant", rows of "Toutes les lectures" chosen by Enter
+// or a double click; each request is checked against the core (modele_gestionnaires.h).
 // On a failure it prints the seed, the action's number and the actions that led there.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractItemView>
@@ -21,6 +26,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 #include <cstdio>
 #include <functional>
@@ -34,7 +41,10 @@
 #include "core/reels.h"
 #include "essai_octets.h"
 #include "modele_gestionnaires.h"
+#include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_lectures.h"
 #include "plateforme/erreurs.h"
+#include "vues/grille_bits.h"
 #include "tests/plateforme/principal_test.h"
 
 namespace {
@@ -52,7 +62,7 @@ struct Etape {
 struct Journal {
     QStringList fautes;
     bool saisie = false;      // the user changed a field's text
-    bool clicValeur = false;  // a button, a step key or a command of the "Édition" menu set the value
+    bool clicValeur = false;  // a button, a step key, a command of the "Édition" menu or a panel set the value
     bool collage = false;     // the step was Ctrl+Shift+V
     bool clicTout = false;    // one of the all-bits buttons ran
     // The text an overflow left in the real field, as the user typed it.
@@ -152,8 +162,9 @@ void NoteLaBoite(const essai::BoiteVue& boite) {
     VerifieErreur(boite.texte, nullptr);
 }
 
-// The window's focus, also while the window is inactive (after an error box).
-bool AuFocus(const QWidget& controle) { return F().focusWidget() == &controle; }
+// The window's focus, also while the window is inactive (after an error box). The form's own
+// focus widget would still name the field last focused while a panel beside it has the focus.
+bool AuFocus(const QWidget& controle) { return F().window()->focusWidget() == &controle; }
 // The field holds a text of the user's: typed, pasted, cut or undone since the program last
 // wrote a different text there (which clears the undo history). Qt's modified flag alone says
 // no after Ctrl+Z went back to the program's text, which is then the user's, read on leaving.
@@ -222,6 +233,14 @@ QStringList Ecarts() {
         }
     }
     Compare(e, "Lb_Taille", f.Lb_Taille->text(), Texte(core::TexteTaille(d)));
+    if (const PanneauAnatomie* anatomie = essai::Cadre().Anatomie(); anatomie && anatomie->isVisible()) {
+        const GrilleBits& grille = anatomie->Grille();
+        Compare(e, "GrilleBits.NombreDeBits", QString::number(grille.NombreDeBits()), QString::number(8 * n));
+        for (int bit = 0; bit < std::min(grille.NombreDeBits(), 8 * n); ++bit) {
+            const bool attendu = (d.Valeur[static_cast<std::size_t>(bit / 8)] >> (bit % 8)) & 1;
+            Compare(e, QString("GrilleBits bit %1").arg(bit), Oui(grille.Bit(bit)), Oui(attendu));
+        }
+    }
     // Once a popup has closed, the window system gives the activation back a little later; until
     // then Qt still names the popup's list as the focus.
     QWidget* focus = F().focusWidget();
@@ -241,12 +260,37 @@ bool Reactive() {
     return QApplication::activeWindow() == &F() || QTest::qWaitForWindowActive(&F());
 }
 
+// Learns that a panel's request ran, once the panel is built, with the model checking it.
+void ObserveLesPanneaux() {
+    static const PanneauAnatomie* anatomieVue = nullptr;
+    static const PanneauLectures* lecturesVues = nullptr;
+    const auto signaleEtFait = [](auto gestionnaire) {
+        return [gestionnaire](auto... arguments) {
+            journal.clicValeur = true;
+            gestionnaire(arguments...);
+        };
+    };
+    if (PanneauAnatomie* anatomie = essai::Cadre().Anatomie(); anatomie && anatomie != anatomieVue) {
+        ModeliseLAnatomie(*anatomie);
+        anatomie->OnBascule = signaleEtFait(anatomie->OnBascule);
+        anatomie->OnPrecedent = signaleEtFait(anatomie->OnPrecedent);
+        anatomie->OnSuivant = signaleEtFait(anatomie->OnSuivant);
+        anatomieVue = anatomie;
+    }
+    if (PanneauLectures* lectures = essai::Cadre().Lectures(); lectures && lectures != lecturesVues) {
+        ModeliseLesLectures(*lectures);
+        lectures->OnChoisitType = signaleEtFait(lectures->OnChoisitType);
+        lecturesVues = lectures;
+    }
+}
+
 // One key or click, then every check.
 bool Joue(const Etape& etape, QString& faute) {
     if (!Reactive()) {
         faute = "la fenêtre est fermée ou ne redevient pas active";
         return false;
     }
+    ObserveLesPanneaux();
     const core::Octets avant = Donnee.Valeur;
     const int tailleAvant = core::Taille(Donnee);
     auto* focusAvant = dynamic_cast<TEdit*>(F().focusWidget());
@@ -483,6 +527,50 @@ QList<Etape> Tape(const QString& texte) {
     return etapes;
 }
 
+// The anatomy panel's grid, "Précédent" and "Suivant", the readings' table: a click on them
+// where they are, when they are open; nothing when they are not.
+PanneauAnatomie* AnatomieOuverte() {
+    PanneauAnatomie* anatomie = essai::Cadre().Anatomie();
+    return anatomie && anatomie->isVisible() ? anatomie : nullptr;
+}
+
+Etape ClicSurLeBit(int bit) {
+    return {QString("clic bit %1").arg(bit), [bit] {
+                PanneauAnatomie* anatomie = AnatomieOuverte();
+                if (!anatomie || bit >= anatomie->Grille().NombreDeBits()) return;
+                GrilleBits& grille = anatomie->Grille();
+                QTest::mouseClick(&grille, Qt::LeftButton, {}, grille.RectangleDuBit(bit).center());
+            }};
+}
+
+Etape Pas(bool suivant) {
+    return {suivant ? "clic Suivant" : "clic Précédent", [suivant] {
+                if (PanneauAnatomie* anatomie = AnatomieOuverte()) {
+                    QTest::mouseClick(suivant ? &anatomie->BoutonSuivant() : &anatomie->BoutonPrecedent(),
+                                      Qt::LeftButton);
+                }
+            }};
+}
+
+// A row of the readings: clicked, then Enter (or a second press, as a double click).
+Etape ChoisitLaLigne(int ligne, bool entree) {
+    return {QString("ligne %1 des lectures par %2").arg(ligne).arg(entree ? "Entrée" : "double clic"),
+            [ligne, entree] {
+                PanneauLectures* lectures = essai::Cadre().Lectures();
+                if (!lectures || !lectures->isVisible()) return;
+                QTableView& table = lectures->Table();
+                const QModelIndex index = table.model()->index(ligne % table.model()->rowCount(), 0);
+                table.scrollTo(index);
+                const QPoint centre = table.visualRect(index).center();
+                QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centre);
+                if (entree) {
+                    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), Qt::Key_Return, "\r", {});
+                } else {
+                    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, centre);
+                }
+            }};
+}
+
 struct Acces {
     const char* champ;
     char accelerateur;  // 0: none
@@ -505,8 +593,24 @@ const QStringList TousLesControles = {
 // One action: a few keys and clicks of one intent, drawn from the generator.
 QList<Etape> Action() {
     QList<Etape> a;
-    const int tirage = Entre(0, 99);
-    if (tirage < 30) {
+    const int tirage = Entre(0, 111);
+    if (tirage >= 100) {
+        // The panels: opened or closed, then used; what is drawn is played only where open.
+        if (Chance(0.3)) a << Cle(Chance(0.5) ? Qt::Key_F2 : Qt::Key_F3);
+        switch (Entre(0, 3)) {
+            case 0:
+                a << ClicSurLeBit(Entre(0, 79));
+                for (int i = Entre(0, 3); i > 0; --i)
+                    a << Un(QList<Etape>{Cle(Qt::Key_Left), Cle(Qt::Key_Right), Cle(Qt::Key_Up), Cle(Qt::Key_Down),
+                                         Cle(Qt::Key_Home), Cle(Qt::Key_End), Cle(Qt::Key_Space, {}, " ")});
+                break;
+            case 1:
+                for (int i = Entre(1, 3); i > 0; --i) a << Pas(Chance(0.5));
+                break;
+            default:
+                a << ChoisitLaLigne(Entre(0, 40), Chance(0.5));
+        }
+    } else if (tirage < 30) {
         // Into a field (a disabled or hidden one takes nothing), then text typed or pasted, then
         // maybe leave. What is drawn never depends on the window, so a seed replays the same.
         const Acces acces = Un(AccesChamps);
