@@ -4,7 +4,8 @@
 #   dependances.sh [set...]
 # The program's own set is always installed; each set named adds its packages:
 #   installation  what `cmake --install` and `make package` need besides the program
-#   tests         the tests, the benchmarks and the fuzz targets
+#   tests         the tests (the accessibility bus some of them listen on included), the
+#                 benchmarks and the fuzz targets
 #   paquet        what `make test-package` needs to install, check and open the package
 #   captures      the dark style the README's pictures show (scripts/captures.sh)
 set -euo pipefail
@@ -15,7 +16,7 @@ declare -A ensembles=(
   [installation]="librsvg2-bin dpkg-dev file"
   [tests]="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth
            libxcb1-dev libxcb-damage0-dev time valgrind appstream desktop-file-utils man-db
-           xdotool"
+           xdotool at-spi2-core dbus-daemon"
   [paquet]="lintian xvfb xauth xdotool"
   [captures]="adwaita-qt6 xvfb xauth"
 )
