@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -62,18 +63,38 @@ void GrilleBits::Montre(const core::Octets& octets, int n, const std::vector<cor
         courant_ = std::max(NombreDeBits() - 1, 0);
         RemplaceLesCellules(*this);
         if (hasFocus()) AnnonceLeBitCourant(*this);
-    } else if (QAccessible::isActive()) {
+    }
+    if (memeTaille && memesChamps) {
+        RepeintLesBitsChanges(anciens);
+        return;
+    }
+    if (memeTaille && QAccessible::isActive()) {
         for (int bit = 0; bit < NombreDeBits(); ++bit) {
-            const std::size_t octet = static_cast<std::size_t>(bit / 8);
-            if ((octets_[octet] ^ anciens[octet]) >> (bit % 8) & 1) {
+            if (BitChange(anciens, bit)) {
                 AnnonceLaValeur(*this, bit);
-            } else if (!memesChamps) {
+            } else {
                 AnnonceLeNom(*this, bit);
             }
         }
     }
-    if (!memeTaille || !memesChamps) Dispose();
+    // New fields move the names, the legend and perhaps the grid's size: all of it is painted.
+    Dispose();
     update();
+}
+
+bool GrilleBits::BitChange(const core::Octets& anciens, int bit) const {
+    const std::size_t octet = static_cast<std::size_t>(bit / 8);
+    return ((octets_[octet] ^ anciens[octet]) >> (bit % 8) & 1) != 0;
+}
+
+// Under the same fields only the digits of the flipped bits differ: their cells alone are
+// painted again, as a keystroke changes a few bits of a value that is shown on every refresh.
+void GrilleBits::RepeintLesBitsChanges(const core::Octets& anciens) {
+    for (int bit = 0; bit < NombreDeBits(); ++bit) {
+        if (!BitChange(anciens, bit)) continue;
+        AnnonceLaValeur(*this, bit);
+        update(RectangleDuBit(bit));
+    }
 }
 
 bool GrilleBits::MemesChamps(const std::vector<core::Champ>& champs) const {
@@ -193,21 +214,25 @@ const Teinte& GrilleBits::TeinteDuBit(int bit, const Teintes& teintes, const Tei
     return champ == SansChamp ? gris : teintes[champ];
 }
 
-void GrilleBits::paintEvent(QPaintEvent*) {
+// Only the parts that meet the region asked for are drawn: a changed bit asks for its cell
+// alone, and drawing the names, numbers and legend again would cost more than the cell.
+void GrilleBits::paintEvent(QPaintEvent* evenement) {
+    const QRegion& zone = evenement->region();
     QPainter peintre(this);
     Teintes teintes;
     for (const core::Champ& champ : champs_) teintes.append(TeinteDuChamp(champ.sorte, palette()));
-    DessineCellules(peintre, teintes, TeinteDuChamp(std::nullopt, palette()));
-    DessineNomsEtNumeros(peintre, teintes);
-    DessineLegende(peintre, teintes);
+    DessineCellules(peintre, zone, teintes, TeinteDuChamp(std::nullopt, palette()));
+    DessineNomsEtNumeros(peintre, zone, teintes);
+    DessineLegende(peintre, zone, teintes);
 }
 
-void GrilleBits::DessineCellules(QPainter& peintre, const Teintes& teintes,
+void GrilleBits::DessineCellules(QPainter& peintre, const QRegion& zone, const Teintes& teintes,
                                  const Teinte& gris) const {
     // The ones in bold, so that they stand out from the zeros without colour.
     QFont gras = font();
     gras.setBold(true);
     for (int bit = 0; bit < NombreDeBits(); ++bit) {
+        if (!zone.intersects(RectangleDuBit(bit))) continue;
         const QRect cellule = RectangleDuBit(bit).adjusted(0, 0, -1, -1);
         const Teinte& teinte = TeinteDuBit(bit, teintes, gris);
         peintre.fillRect(cellule, teinte.fond);
@@ -215,7 +240,7 @@ void GrilleBits::DessineCellules(QPainter& peintre, const Teintes& teintes,
         peintre.setFont(Bit(bit) ? gras : font());
         peintre.drawText(cellule, Qt::AlignCenter, Bit(bit) ? Un : Zero);
     }
-    if (hasFocus() && NombreDeBits() > 0) {
+    if (hasFocus() && NombreDeBits() > 0 && zone.intersects(RectangleDuBit(courant_))) {
         // The window's text colour stands out on the pale fills and on the deep ones alike.
         QPen cadre(palette().color(QPalette::WindowText), 2);
         cadre.setJoinStyle(Qt::MiterJoin);
@@ -225,7 +250,8 @@ void GrilleBits::DessineCellules(QPainter& peintre, const Teintes& teintes,
     }
 }
 
-void GrilleBits::DessineNomsEtNumeros(QPainter& peintre, const Teintes& teintes) const {
+void GrilleBits::DessineNomsEtNumeros(QPainter& peintre, const QRegion& zone,
+                                      const Teintes& teintes) const {
     peintre.setFont(font());
     for (int ligne = 0; ligne < disposition_.Lignes(); ++ligne) {
         const int haut = disposition_.HautDeLigne(ligne);
@@ -235,6 +261,7 @@ void GrilleBits::DessineNomsEtNumeros(QPainter& peintre, const Teintes& teintes)
             const int fin = std::max(champs_[i].bas, bas);
             if (debut < fin) continue;
             const QRect bande = disposition_.AuDessus(debut, fin);
+            if (!zone.intersects(bande)) continue;
             peintre.fillRect(QRect(bande.left() + 1, bande.bottom() - 1, bande.width() - 2, 2),
                              teintes[static_cast<qsizetype>(i)].trait);
             peintre.setPen(palette().color(QPalette::WindowText));
@@ -244,22 +271,25 @@ void GrilleBits::DessineNomsEtNumeros(QPainter& peintre, const Teintes& teintes)
         peintre.setPen(palette().color(QPalette::WindowText));
         for (int octet = bas / 8; octet <= haut / 8; ++octet) {
             for (const int bit : {8 * octet + 7, 8 * octet}) {
-                peintre.drawText(disposition_.AuDessous(bit), Qt::AlignCenter,
-                                 QString::number(bit));
+                const QRect numero = disposition_.AuDessous(bit);
+                if (zone.intersects(numero))
+                    peintre.drawText(numero, Qt::AlignCenter, QString::number(bit));
             }
         }
     }
 }
 
-void GrilleBits::DessineLegende(QPainter& peintre, const Teintes& teintes) const {
+void GrilleBits::DessineLegende(QPainter& peintre, const QRegion& zone,
+                                const Teintes& teintes) const {
     for (qsizetype rang = 0; rang < legende_.size(); ++rang) {
         const int ligne = static_cast<int>(rang);
         const QRect echantillon = disposition_.Echantillon(ligne);
+        const QRect texte = disposition_.TexteDeLegende(ligne);
+        if (!zone.intersects(echantillon.united(texte))) continue;
         peintre.fillRect(echantillon, teintes[rang].fond);
         peintre.setPen(teintes[rang].trait);
         peintre.drawRect(echantillon.adjusted(0, 0, -1, -1));
         peintre.setPen(palette().color(QPalette::WindowText));
-        peintre.drawText(disposition_.TexteDeLegende(ligne), Qt::AlignLeft | Qt::AlignVCenter,
-                         legende_[rang]);
+        peintre.drawText(texte, Qt::AlignLeft | Qt::AlignVCenter, legende_[rang]);
     }
 }

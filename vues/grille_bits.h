@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <QRegion>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -35,7 +36,8 @@ public:
     // Shows bytes 1..n of octets (n from 0 to 10; byte 1 holds bits 7..0) under the given fields,
     // highest first as core::Champs gives them. Bits of no field are grey and named by number
     // alone. Showing what is already shown does nothing at all, so it may be called on every
-    // refresh of the window.
+    // refresh of the window; a new value under the same fields repaints only the cells of the
+    // bits that changed.
     void Montre(const core::Octets& octets, int n, const std::vector<core::Champ>& champs);
 
     int NombreDeBits() const { return 8 * n_; }
@@ -83,10 +85,15 @@ private:
     bool MemesChamps(const std::vector<core::Champ>& champs) const;
     void PrendLesChamps(const std::vector<core::Champ>& champs);
     void Dispose();
+    bool BitChange(const core::Octets& anciens, int bit) const;
+    void RepeintLesBitsChanges(const core::Octets& anciens);
     const Teinte& TeinteDuBit(int bit, const Teintes& teintes, const Teinte& gris) const;
-    void DessineCellules(QPainter& peintre, const Teintes& teintes, const Teinte& gris) const;
-    void DessineNomsEtNumeros(QPainter& peintre, const Teintes& teintes) const;
-    void DessineLegende(QPainter& peintre, const Teintes& teintes) const;
+    // Each draws only its parts that meet the region being painted.
+    void DessineCellules(QPainter& peintre, const QRegion& zone, const Teintes& teintes,
+                         const Teinte& gris) const;
+    void DessineNomsEtNumeros(QPainter& peintre, const QRegion& zone,
+                              const Teintes& teintes) const;
+    void DessineLegende(QPainter& peintre, const QRegion& zone, const Teintes& teintes) const;
 
     core::Octets octets_{};
     int n_ = 0;

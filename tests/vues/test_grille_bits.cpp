@@ -1,5 +1,6 @@
 // The bit grid: what a screen reader reads of each cell, the cells made and unmade with n, a
-// click and the keys asking for a flip, the tooltips, the legend, the repaints and the colours.
+// click and the keys asking for a flip, the tooltips, the legend, the repaints and the regions
+// they cover, and the colours.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QSet>
@@ -51,7 +52,15 @@ const std::map<QString, Exemple>& Exemples() {
           6,
           {{Signe, "signe", 47, 47, 0}, {Mantisse, "mantisse", 46, 8, 0}, {Exposant, "exposant", 7, 0, 0}}}},
         {"entier court -1", {{0xFF}, 1, {{Signe, "signe", 7, 7, 0}, {Valeur, "valeur", 6, 0, 0}}}},
+        {"entier court 127", {{0x7F}, 1, {{Signe, "signe", 7, 7, 0}, {Valeur, "valeur", 6, 0, 0}}}},
         {"entier 1234", {{0x34, 0x12}, 2, {{Signe, "signe", 15, 15, 0}, {Valeur, "valeur", 14, 0, 0}}}},
+        // 4917 is 1335: bits 8 and 0 more than 1234.
+        {"entier 4917", {{0x35, 0x13}, 2, {{Signe, "signe", 15, 15, 0}, {Valeur, "valeur", 14, 0, 0}}}},
+        // 1 in the single is 3F80 0000: four bytes as the 32-bit integer, other fields.
+        {"réel simple 1",
+         {{0x00, 0x00, 0x80, 0x3F},
+          4,
+          {{Signe, "signe", 31, 31, 0}, {Exposant, "exposant", 30, 23, 0}, {Mantisse, "mantisse", 22, 0, 0}}}},
         {"entier long 12345678",
          {{0x78, 0x56, 0x34, 0x12}, 4, {{Signe, "signe", 31, 31, 0}, {Valeur, "valeur", 30, 0, 0}}}},
         // No type has three bytes, but nothing stops a caller from showing them.
@@ -86,13 +95,18 @@ double Contraste(const QColor& a, const QColor& b) {
 QPalette Claire() { return QPalette(QColor(0xEF, 0xEF, 0xEF)); }
 QPalette Sombre() { return QPalette(QColor(0x2B, 0x2B, 0x2B)); }
 
+// The paints a widget receives, and the union of their regions.
 class CompteurDePeintures : public QObject {
 public:
     int peintures = 0;
+    QRegion region;
 
 protected:
     bool eventFilter(QObject*, QEvent* evenement) override {
-        if (evenement->type() == QEvent::Paint) ++peintures;
+        if (evenement->type() == QEvent::Paint) {
+            ++peintures;
+            region += static_cast<QPaintEvent*>(evenement)->region();
+        }
         return false;
     }
 };
@@ -492,6 +506,51 @@ private slots:
         Montre("double 1,5 sans le bit 52");
         QCoreApplication::processEvents();
         QVERIFY(compteur.peintures > 0);
+    }
+
+    // After a new value under the same fields, the grid paints the cells of the bits that
+    // changed and nothing else; new fields or a new size paint the whole grid again.
+    void region_repeinte_data() {
+        QTest::addColumn<QString>("avant");
+        QTest::addColumn<QString>("apres");
+        QTest::addColumn<QList<int>>("bits");  // the changed bits, whose cells alone are painted
+        QTest::addColumn<bool>("entiere");
+        QTest::newRow("un bit de l'exposant")
+            << "double 1,5" << "double 1,5 sans le bit 52" << QList<int>{52} << false;
+        QTest::newRow("le bit de signe") << "entier court -1" << "entier court 127" << QList<int>{7}
+                                         << false;
+        QTest::newRow("deux bits, deux octets")
+            << "entier 1234" << "entier 4917" << QList<int>{8, 0} << false;
+        QTest::newRow("autres champs, même taille")
+            << "entier long 12345678" << "réel simple 1" << QList<int>{} << true;
+        QTest::newRow("autre taille") << "double 1,5" << "étendu 1" << QList<int>{} << true;
+    }
+    void region_repeinte() {
+        QFETCH(QString, avant);
+        QFETCH(QString, apres);
+        QFETCH(QList<int>, bits);
+        QFETCH(bool, entiere);
+        Montre(avant);
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+        QCoreApplication::processEvents();
+        CompteurDePeintures compteur;
+        grille_->installEventFilter(&compteur);
+        Montre(apres);
+        QTRY_VERIFY(compteur.peintures > 0);
+        const QRegion peinte = compteur.region;
+        if (entiere) {
+            QVERIFY((QRegion(grille_->rect()) - peinte).isEmpty());
+            return;
+        }
+        QRegion cellules;
+        for (int bit = 0; bit < grille_->NombreDeBits(); ++bit) {
+            const QRect cellule = grille_->RectangleDuBit(bit);
+            QVERIFY2(peinte.intersects(cellule) == bits.contains(bit),
+                     qPrintable(QString::number(bit)));
+            if (bits.contains(bit)) cellules += cellule;
+        }
+        QVERIFY((cellules - peinte).isEmpty());
+        QVERIFY((peinte - cellules).isEmpty());
     }
 
     // Each field's digits stand out on its fill (4.5:1), and the line under its name on the
