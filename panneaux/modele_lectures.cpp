@@ -1,6 +1,7 @@
 #include "panneaux/modele_lectures.h"
 
 #include <QFont>
+#include <algorithm>
 
 #include "core/lectures.h"
 
@@ -22,35 +23,61 @@ const QString BulleChoisissable =
 const QString BulleSansType =
     QStringLiteral("Ce type n'est pas dans la liste de la fenêtre ; Ctrl+C : copier le texte");
 
-bool MemeEtat(const core::Etat& a, const core::Etat& b) {
-    return a.Valeur == b.Valeur && a.TypeCourant == b.TypeCourant;
-}
-
 }  // namespace
 
-ModeleLectures::ModeleLectures(QObject* parent) : QAbstractTableModel(parent) { Lit(); }
+ModeleLectures::ModeleLectures(QObject* parent)
+    : QAbstractTableModel(parent), lignes_(Lit(montre_)) {}
 
 void ModeleLectures::Montre(const core::Etat& e) {
-    if (MemeEtat(e, montre_)) return;
-    const bool memesOctets = e.Valeur == montre_.Valeur;
+    const bool memesTextes = e.Valeur == montre_.Valeur;
+    if (memesTextes && e.TypeCourant == montre_.TypeCourant) return;
+    const std::uint8_t ancienType = montre_.TypeCourant;
     montre_ = e;
-    if (!memesOctets) Lit();
-    // With the same bytes only the mark moves: the bold of the cells and the headers' "▶".
-    emit dataChanged(index(0, 0), index(rowCount() - 1, NombreDeColonnes - 1),
-                     memesOctets ? QList<int>{Qt::FontRole} : QList<int>{});
-    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+    if (!memesTextes) PrendLesTextes(Lit(montre_));
+    if (e.TypeCourant != ancienType) DeplaceLaMarque(ancienType);
 }
 
-void ModeleLectures::Lit() {
-    const std::vector<core::Lecture> lectures = core::Lectures(montre_);
-    lignes_.resize(lectures.size());
+std::vector<ModeleLectures::Ligne> ModeleLectures::Lit(const core::Etat& e) {
+    const std::vector<core::Lecture> lectures = core::Lectures(e);
+    std::vector<Ligne> lignes(lectures.size());
     for (std::size_t rang = 0; rang < lectures.size(); ++rang) {
         const core::Lecture& l = lectures[rang];
-        Ligne& ligne = lignes_[rang];
+        Ligne& ligne = lignes[rang];
         ligne.textes = {QString::fromStdString(l.nom), QString::number(l.taille), QString::fromStdString(l.intel), QString::fromStdString(l.motorola)};
         ligne.accessible = ligne.textes[ColonneType] + QStringLiteral(", ") + QString::fromStdString(core::TexteOctets(l.taille)) +
                            QStringLiteral(", Intel : ") + ligne.textes[ColonneIntel] + QStringLiteral(", Motorola : ") +
                            ligne.textes[ColonneMotorola];
+    }
+    return lignes;
+}
+
+// The core reads the same rows whatever the bytes, so only texts change: each row tells the
+// view the span of its cells whose text changed, and the view repaints those cells alone. A
+// screen reader hears the row's new text from those cells; the others read it when asked.
+void ModeleLectures::PrendLesTextes(std::vector<Ligne>&& lues) {
+    for (std::size_t rang = 0; rang < lues.size(); ++rang) {
+        const auto& avant = lignes_[rang].textes;
+        const auto& apres = lues[rang].textes;
+        int premiere = NombreDeColonnes;
+        int derniere = -1;
+        for (std::size_t colonne = 0; colonne < avant.size(); ++colonne) {
+            if (avant[colonne] == apres[colonne]) continue;
+            premiere = std::min(premiere, static_cast<int>(colonne));
+            derniere = static_cast<int>(colonne);
+        }
+        lignes_[rang] = std::move(lues[rang]);
+        const int ligne = static_cast<int>(rang);
+        if (derniere >= 0) emit dataChanged(index(ligne, premiere), index(ligne, derniere));
+    }
+}
+
+// Only the rows that gain or lose the mark change: their bold and their header's "▶".
+void ModeleLectures::DeplaceLaMarque(std::uint8_t ancienType) {
+    for (int ligne = 0; ligne < rowCount(); ++ligne) {
+        const std::uint8_t type = TypeDeLaLigne(ligne);
+        if (type == 0 || (type != ancienType && type != montre_.TypeCourant)) continue;
+        emit dataChanged(index(ligne, 0), index(ligne, NombreDeColonnes - 1), {Qt::FontRole});
+        emit headerDataChanged(Qt::Vertical, ligne, ligne);
     }
 }
 

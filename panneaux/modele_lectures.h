@@ -23,7 +23,8 @@ public:
 
     // Reads the value; nothing at all when its bytes and type are those shown already, and only
     // the mark when the type alone changed. Until the first call, the window's start: type 1,
-    // ten zero bytes.
+    // ten zero bytes. The view is told only of the cells whose text
+    // changed and of the rows whose mark moved.
     void Montre(const core::Etat& e);
 
     // The type code of the window that choosing this row picks, 0 for none (see core::TypeDeLecture).
@@ -42,9 +43,11 @@ private:
         QString accessible;  // the whole row, as a screen reader reads it
     };
 
-    void Lit();
+    static std::vector<Ligne> Lit(const core::Etat& e);
+    void PrendLesTextes(std::vector<Ligne>&& lues);
+    void DeplaceLaMarque(std::uint8_t ancienType);
     QVariant DonneeDeCellule(int ligne, int colonne, int role) const;
 
-    std::vector<Ligne> lignes_;
     core::Etat montre_{};
+    std::vector<Ligne> lignes_;
 };

@@ -1,6 +1,6 @@
 // The panel of every reading: its cells read through the model, the mark of the current type,
-// the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, and a
-// width that cuts no text.
+// the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, a
+// width that cuts no text, and the changes told to the view.
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
@@ -277,11 +277,89 @@ private slots:
         panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
         QCOMPARE(changements.size(), 0);
         panneau_->Montre(EtatDe(UnEtDemi, core::Reel));
-        QCOMPARE(changements.size(), 1);
-        QCOMPARE(changements[0][2].value<QList<int>>(), QList<int>{Qt::FontRole});
-        panneau_->Montre(EtatDe(Mini64, core::Reel));
+        // The rows of the old type and of the new one, each once.
         QCOMPARE(changements.size(), 2);
+        for (const QList<QVariant>& changement : changements)
+            QCOMPARE(changement[2].value<QList<int>>(), QList<int>{Qt::FontRole});
+        panneau_->Montre(EtatDe(Mini64, core::Reel));
+        QVERIFY(changements.size() > 2);
         QCOMPARE(Cellule(Entier64Signe, ModeleLectures::ColonneIntel), "-9223372036854775808");
+    }
+
+    // The view is told of the cells whose text changed, a row's span at a time, and of the rows
+    // whose mark moved (their font alone); of nothing else. Each change is {row, first column,
+    // last column, 1 for the font alone}.
+    void changements_data() {
+        QTest::addColumn<core::Octets>("avant");
+        QTest::addColumn<int>("typeAvant");
+        QTest::addColumn<core::Octets>("apres");
+        QTest::addColumn<int>("typeApres");
+        QTest::addColumn<QList<QList<int>>>("changements");
+        core::Octets octet1 = UnEtDemi;
+        octet1[0] = 0x01;
+        core::Octets octet10 = UnEtDemi;
+        octet10[9] = 0x40;
+        const int intel = ModeleLectures::ColonneIntel;
+        const int motorola = ModeleLectures::ColonneMotorola;
+        QTest::newRow("même valeur") << UnEtDemi << int(core::ReelDouble) << UnEtDemi << int(core::ReelDouble)
+                                     << QList<QList<int>>{};
+        // Byte 1 is read by every row. 1,5 + 2^-52 is still "1,5" in 15 digits; the 80-bit
+        // denormal 0000 3FF8 0000 0000 0001 read Intel is written "0" as before; the 6-byte real
+        // read Motorola keeps its exponent byte 6, 00: zero.
+        QTest::newRow("octet 1 de 00 à 01")
+            << UnEtDemi << int(core::ReelDouble) << octet1 << int(core::ReelDouble)
+            << QList<QList<int>>{{Entier8NonSigne, intel, motorola, 0}, {Entier8Signe, intel, motorola, 0},
+                                 {Entier16NonSigne, intel, motorola, 0}, {Entier16Signe, intel, motorola, 0},
+                                 {Entier32NonSigne, intel, motorola, 0}, {Entier32Signe, intel, motorola, 0},
+                                 {Entier64NonSigne, intel, motorola, 0}, {Entier64Signe, intel, motorola, 0},
+                                 {Demi, intel, motorola, 0},             {Bfloat16, intel, motorola, 0},
+                                 {ReelSimple, intel, motorola, 0},       {Reel6, intel, intel, 0},
+                                 {ReelDouble, motorola, motorola, 0},    {ReelEtendu, motorola, motorola, 0}};
+        // Only the 80-bit row reads byte 10: Intel it is the top of the exponent, which makes
+        // an unnormal; Motorola the lowest byte of a denormal that is written "0" either way.
+        QTest::newRow("octet 10 de 00 à 40") << UnEtDemi << int(core::ReelDouble) << octet10 << int(core::ReelDouble)
+                                             << QList<QList<int>>{{ReelEtendu, intel, intel, 0}};
+        QTest::newRow("type seul, réel double puis réel")
+            << UnEtDemi << int(core::ReelDouble) << UnEtDemi << int(core::Reel)
+            << QList<QList<int>>{{Reel6, 0, motorola, 1}, {ReelDouble, 0, motorola, 1}};
+        QTest::newRow("type seul, entier court puis entier")
+            << UnEtDemi << int(core::EntierCourt) << UnEtDemi << int(core::Entier)
+            << QList<QList<int>>{{Entier8NonSigne, 0, motorola, 1}, {Entier8Signe, 0, motorola, 1},
+                                 {Entier16NonSigne, 0, motorola, 1}, {Entier16Signe, 0, motorola, 1}};
+        QTest::newRow("octet 10 et type") << UnEtDemi << int(core::ReelDouble) << octet10 << int(core::ReelEtendu)
+                                          << QList<QList<int>>{{ReelEtendu, intel, intel, 0},
+                                                               {ReelDouble, 0, motorola, 1},
+                                                               {ReelEtendu, 0, motorola, 1}};
+    }
+    void changements() {
+        QFETCH(core::Octets, avant);
+        QFETCH(int, typeAvant);
+        QFETCH(core::Octets, apres);
+        QFETCH(int, typeApres);
+        QFETCH(QList<QList<int>>, changements);
+        panneau_->Montre(EtatDe(avant, static_cast<std::uint8_t>(typeAvant)));
+        QSignalSpy donnees(&Modele(), &QAbstractItemModel::dataChanged);
+        QSignalSpy entetes(&Modele(), &QAbstractItemModel::headerDataChanged);
+        panneau_->Montre(EtatDe(apres, static_cast<std::uint8_t>(typeApres)));
+        QList<QList<int>> dits;
+        QList<int> marques;
+        for (const QList<QVariant>& signal : donnees) {
+            const auto debut = signal[0].toModelIndex();
+            const auto fin = signal[1].toModelIndex();
+            QCOMPARE(fin.row(), debut.row());
+            const QList<int> roles = signal[2].value<QList<int>>();
+            QVERIFY(roles.isEmpty() || roles == QList<int>{Qt::FontRole});
+            dits.append({debut.row(), debut.column(), fin.column(), roles.isEmpty() ? 0 : 1});
+            if (!roles.isEmpty()) marques.append(debut.row());
+        }
+        QCOMPARE(dits, changements);
+        QList<int> entetesDites;
+        for (const QList<QVariant>& signal : entetes) {
+            QCOMPARE(signal[0].value<Qt::Orientation>(), Qt::Vertical);
+            QCOMPARE(signal[2].toInt(), signal[1].toInt());
+            entetesDites.append(signal[1].toInt());
+        }
+        QCOMPARE(entetesDites, marques);
     }
 
     // At its own size the panel shows every row and column whole, and no cell is cut, even the
