@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/lectures.h"
+#include "core/separateur.h"
 
 namespace {
 
@@ -26,13 +27,15 @@ const QString BulleSansType =
 }  // namespace
 
 ModeleLectures::ModeleLectures(QObject* parent)
-    : QAbstractTableModel(parent), lignes_(Lit(montre_)) {}
+    : QAbstractTableModel(parent), lignes_(Lit(montre_)), separateur_(core::SeparateurDecimal) {}
 
 void ModeleLectures::Montre(const core::Etat& e) {
-    const bool memesTextes = e.Valeur == montre_.Valeur;
+    // The separator is read with the value: the reals' texts change with it.
+    const bool memesTextes = e.Valeur == montre_.Valeur && core::SeparateurDecimal == separateur_;
     if (memesTextes && e.TypeCourant == montre_.TypeCourant) return;
     const std::uint8_t ancienType = montre_.TypeCourant;
     montre_ = e;
+    separateur_ = core::SeparateurDecimal;
     if (!memesTextes) PrendLesTextes(Lit(montre_));
     if (e.TypeCourant != ancienType) DeplaceLaMarque(ancienType);
 }

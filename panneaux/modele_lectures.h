@@ -21,9 +21,9 @@ public:
 
     explicit ModeleLectures(QObject* parent = nullptr);
 
-    // Reads the value; nothing at all when its bytes and type are those shown already, and only
-    // the mark when the type alone changed. Until the first call, the window's start: type 1,
-    // ten zero bytes. The view is told only of the cells whose text
+    // Reads the value; nothing at all when its bytes, its type and the decimal separator are
+    // those shown already, and only the mark when the type alone changed. Until the first call,
+    // the window's start: type 1, ten zero bytes. The view is told only of the cells whose text
     // changed and of the rows whose mark moved.
     void Montre(const core::Etat& e);
 
@@ -50,4 +50,5 @@ private:
 
     core::Etat montre_{};
     std::vector<Ligne> lignes_;
+    char separateur_;  // core::SeparateurDecimal when lignes_ were read
 };

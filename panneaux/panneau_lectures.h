@@ -21,7 +21,7 @@ public:
     explicit PanneauLectures(QWidget* parent = nullptr);
 
     // Shows the readings of e with its type's rows marked. Nothing is read again when e is what
-    // is shown, so the window may call it on every refresh.
+    // is shown under the same decimal separator, so the window may call it on every refresh.
     void Montre(const core::Etat& e);
 
     // A row of one of the seven types of the window's list was chosen: its type code, 1 to 7.

@@ -1,6 +1,6 @@
 // The panel of every reading: its cells read through the model, the mark of the current type,
 // the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, a
-// width that cuts no text, and the changes told to the view.
+// width that cuts no text, the changes told to the view, and the decimal separator.
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
@@ -92,7 +92,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
         Table().setFocus();
     }
-    void cleanup() { fenetre_.reset(); }
+    void cleanup() {
+        fenetre_.reset();
+        core::SeparateurDecimal = ',';
+    }
 
     // The texts are those of the core's rows, here the issue's own example and a 64-bit bound;
     // the size column counts the bytes read.
@@ -360,6 +363,30 @@ private slots:
             entetesDites.append(signal[1].toInt());
         }
         QCOMPARE(entetesDites, marques);
+    }
+
+    // A new decimal separator while the panel is open: the same value shown again is read again,
+    // its reals written with the new separator.
+    void separateur_data() {
+        QTest::addColumn<char>("avant");
+        QTest::addColumn<char>("apres");
+        QTest::addColumn<QString>("intel");
+        QTest::addColumn<QString>("motorola");
+        QTest::newRow("virgule puis point") << ',' << '.' << "1.5" << "3.13983658588571E-319";
+        QTest::newRow("point puis virgule") << '.' << ',' << "1,5" << "3,13983658588571E-319";
+    }
+    void separateur() {
+        QFETCH(char, avant);
+        QFETCH(char, apres);
+        QFETCH(QString, intel);
+        QFETCH(QString, motorola);
+        core::SeparateurDecimal = avant;
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        core::SeparateurDecimal = apres;
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneIntel), intel);
+        QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneMotorola), motorola);
+        QVERIFY(Modele().index(ReelDouble, 0).data(Qt::AccessibleTextRole).toString().contains(intel));
     }
 
     // At its own size the panel shows every row and column whole, and no cell is cut, even the
