@@ -4,9 +4,10 @@
 // the value: choosing a row asks the owner for that type through OnChoisitType, and the owner
 // shows the new state with Montre.
 //
-// The panel is the frame named "Lectures"; its table, "Tv_Lectures", selects one cell at a time.
-// Double-click or Enter chooses the row's type, Ctrl+C (or the context menu's "Copier") copies the
-// selected cell's text.
+// The panel is the frame named "Lectures"; its table, "Tv_Lectures", selects one cell at a time,
+// which the arrows move; Tab and Shift+Tab leave it as they leave any control. Double-click or
+// Enter chooses the row's type, Ctrl+C (or the context menu's "Copier") copies the selected
+// cell's text.
 #include <QFrame>
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,10 @@
 // The panel of every reading: its cells read through the model, the mark of the current type,
 // the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, a
-// width that cuts no text, the changes told to the view, and the decimal separator.
+// width that cuts no text, the changes told to the view, the decimal separator and the keys.
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -387,6 +388,51 @@ private slots:
         QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneIntel), intel);
         QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneMotorola), motorola);
         QVERIFY(Modele().index(ReelDouble, 0).data(Qt::AccessibleTextRole).toString().contains(intel));
+    }
+
+    // Tab and Shift+Tab leave the table for the controls around it, as from any control; the
+    // arrows move between its cells. The focus starts on the real double's Intel cell.
+    void clavier_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<int>("modificateurs");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        const int intel = ModeleLectures::ColonneIntel;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "après" << int(ReelDouble) << intel;
+        QTest::newRow("Maj+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "avant" << int(ReelDouble)
+                                 << intel;
+        QTest::newRow("Droite") << int(Qt::Key_Right) << int(Qt::NoModifier) << "Tv_Lectures" << int(ReelDouble)
+                                << int(ModeleLectures::ColonneMotorola);
+        QTest::newRow("Gauche") << int(Qt::Key_Left) << int(Qt::NoModifier) << "Tv_Lectures" << int(ReelDouble)
+                                << int(ModeleLectures::ColonneTaille);
+        QTest::newRow("Bas") << int(Qt::Key_Down) << int(Qt::NoModifier) << "Tv_Lectures" << int(ReelEtendu) << intel;
+        QTest::newRow("Haut") << int(Qt::Key_Up) << int(Qt::NoModifier) << "Tv_Lectures" << int(Reel6) << intel;
+    }
+    void clavier() {
+        QFETCH(int, touche);
+        QFETCH(int, modificateurs);
+        QFETCH(QString, focus);
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        auto* avant = new QLineEdit(fenetre_.get());
+        avant->setObjectName("avant");
+        auto* apres = new QLineEdit(fenetre_.get());
+        apres->setObjectName("après");
+        fenetre_->layout()->addWidget(apres);
+        static_cast<QVBoxLayout*>(fenetre_->layout())->insertWidget(0, avant);
+        QWidget::setTabOrder(avant, &Table());
+        QWidget::setTabOrder(&Table(), apres);
+        avant->show();
+        apres->show();
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        Table().setFocus();
+        Table().setCurrentIndex(Modele().index(ReelDouble, ModeleLectures::ColonneIntel));
+        QVERIFY(Table().hasFocus());
+        QTest::keyClick(&Table(), static_cast<Qt::Key>(touche), Qt::KeyboardModifiers(modificateurs));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QCOMPARE(Table().currentIndex(), Modele().index(ligne, colonne));
     }
 
     // At its own size the panel shows every row and column whole, and no cell is cut, even the
