@@ -11,7 +11,8 @@
 //
 // Under callgrind (bench/instructions_affichage.sh) each case's measured loop alone is counted
 // and dumped under the case's name and its iteration count; outside valgrind the requests do
-// nothing. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// nothing. Runs on the offscreen platform, on a screen of 1280 × 1024, unless QT_QPA_PLATFORM
+// says otherwise.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -34,6 +36,7 @@
 #include "Un_Main/langue.h"
 #include "app/programme.h"
 #include "cadre/cadre.h"
+#include "plancher_panneau.h"
 
 namespace {
 
@@ -141,10 +144,27 @@ void Rafraichissement(benchmark::State& state, const std::string& nom, const Cas
     if (erreur) state.SkipWithError("le rafraîchissement a signalé une erreur");
 }
 
+// A panel: the key of its action, its widget's name, the benchmarks' name for it.
+struct Panneau {
+    Qt::Key touche;
+    const char* objet;
+    std::string nom;
+};
+
+const std::array<Panneau, 2> Panneaux{{{Qt::Key_F2, "Anatomie", "anatomie"}, {Qt::Key_F3, "Lectures", "lectures"}}};
+
+// The frame's checkable action that opens and closes a panel, found by its key.
+QAction* ActionDuPanneau(Qt::Key touche) {
+    for (QAction* action : programme->Cadre().findChildren<QAction*>()) {
+        if (action->isCheckable() && action->shortcut() == QKeySequence(touche)) return action;
+    }
+    return nullptr;
+}
+
 // Opens or closes the panels through their menu entries, as F2 and F3 do.
 void MontrePanneaux(bool ouverts) {
-    for (QAction* action : programme->Cadre().actions()) {
-        if (action->isCheckable()) action->setChecked(ouverts);
+    for (const Panneau& panneau : Panneaux) {
+        if (QAction* action = ActionDuPanneau(panneau.touche)) action->setChecked(ouverts);
     }
 }
 
@@ -219,26 +239,58 @@ private:
 // waits again; false when the widget watched was not painted.
 bool PeintEtAffiche(const Peintures& peintures) {
     const int avant = peintures.nombre;
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return peintures.nombre > avant;
 }
 
-void Frappe(benchmark::State& state) {
+// What a keystroke iteration types: two keys into a field of the window, the first changing the
+// value and the second giving it back, under a type and from one of its values.
+struct Saisie {
+    std::string nom;
+    const Cas& cas;
+    TEdit* TFrm_Main::*champ;
+    Qt::Key aller;
+    Qt::Key retour;
+};
+
+// A digit typed at the end of the unsigned field and taken back with Backspace; Up and Down in
+// the real field, which step the value to its neighbour and back: a change of its last bits.
+const std::array<Saisie, 2> Saisies{{
+    {"entier_long", Types[2], &TFrm_Main::Ed_NonSigne, Qt::Key_7, Qt::Key_Backspace},
+    {"reel_etendu", Types[6], &TFrm_Main::Ed_Reel, Qt::Key_Up, Qt::Key_Down},
+}};
+
+void Tape(const Saisie& saisie, bool aller) {
+    QTest::keyClick(Frm_Main->*saisie.champ, aller ? saisie.aller : saisie.retour);
+}
+
+// The value shown, the focus in the field with its caret at the end.
+bool PrepareFrappe(const Saisie& saisie) {
+    Affiche(saisie.cas.type, saisie.cas.a);
+    TEdit& champ = *(Frm_Main->*saisie.champ);
+    if (!DonneLeFocus(champ)) return false;
+    champ.SetSelStart(static_cast<int>(champ.Text().size()));
+    return true;
+}
+
+// Keystrokes, each read, refreshed, followed by `apres(aller)` and the window painted and
+// flushed before the next.
+template <typename Apres>
+void Frappes(benchmark::State& state, const std::string& nom, const Saisie& saisie, Apres apres) {
     TFrm_Main& f = *Frm_Main;
-    const Cas& cas = Types[2];
-    Affiche(cas.type, cas.a);
-    if (!DonneLeFocus(*f.Ed_NonSigne)) return state.SkipWithError("le champ n'a pas le focus");
-    f.Ed_NonSigne->SetSelStart(static_cast<int>(f.Ed_NonSigne->Text().size()));
+    if (!PrepareFrappe(saisie)) return state.SkipWithError("le champ n'a pas le focus");
     const QString avant = f.Ed_Hexa->Text();
     // The hexadecimal field changes at every keystroke: its paint shows the frame was drawn.
     const Peintures peintures(*f.Ed_Hexa);
     PeintEtAffiche(peintures);  // what was pending, before the count
     bool peinte = true;
-    Mesure(state, "Frappe", [&] {
-        QTest::keyClick(f.Ed_NonSigne, Qt::Key_7);
-        peinte = PeintEtAffiche(peintures) && peinte;
-        QTest::keyClick(f.Ed_NonSigne, Qt::Key_Backspace);
-        peinte = PeintEtAffiche(peintures) && peinte;
+    Mesure(state, nom, [&] {
+        for (const bool aller : {true, false}) {
+            Tape(saisie, aller);
+            apres(aller);
+            peinte = PeintEtAffiche(peintures) && peinte;
+        }
     });
     if (f.Ed_Hexa->Text() != avant) state.SkipWithError("les frappes n'ont pas été lues");
     if (!peinte) state.SkipWithError("une frappe n'a pas été peinte");
@@ -246,6 +298,44 @@ void Frappe(benchmark::State& state) {
     // Two keystrokes an iteration: the counter gives the time of one.
     state.counters["par_frappe"] = benchmark::Counter(
         2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Frappe(benchmark::State& state) {
+    Frappes(state, "Frappe", Saisies[0], [](bool) {});
+}
+
+// The same keystrokes with one panel open, which follows each of them.
+void FrappeAvecPanneau(benchmark::State& state, const Panneau& panneau, const Saisie& saisie) {
+    QAction* action = ActionDuPanneau(panneau.touche);
+    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
+    action->setChecked(true);
+    Frappes(state, "Frappe/" + panneau.nom + '/' + saisie.nom, saisie, [](bool) {});
+    action->setChecked(false);
+}
+
+// Its floor: the same keystrokes with the panels closed, and after each the texts the panel
+// showed after it, written into the panel's plain copy (see PlancherDePanneau), painted and
+// flushed with the window.
+void FrappePlancher(benchmark::State& state, const Panneau& panneau, const Saisie& saisie) {
+    QAction* action = ActionDuPanneau(panneau.touche);
+    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
+    action->setChecked(true);
+    QCoreApplication::sendPostedEvents();
+    const QWidget* ouvert = programme->Cadre().findChild<QWidget*>(panneau.objet);
+    if (!PrepareFrappe(saisie) || !ouvert) return state.SkipWithError("le panneau ou le champ manque");
+    // What the panel shows after the first key and after the second, which gives back the start.
+    PlancherDePanneau plancher(*ouvert);
+    Tape(saisie, true);
+    const std::vector<QString> apresLAller = plancher.Textes();
+    Tape(saisie, false);
+    const std::vector<QString> apresLeRetour = plancher.Textes();
+    action->setChecked(false);
+    if (!plancher.Inconnu().isEmpty()) return state.SkipWithError("une vue sans copie simple");
+    if (apresLAller == apresLeRetour) return state.SkipWithError("le panneau ne change pas");
+    plancher.Ecrit(apresLeRetour);
+    if (!plancher.Montre()) return state.SkipWithError("fenêtre non exposée");
+    Frappes(state, "Frappe/plancher_" + panneau.nom + '/' + saisie.nom, saisie,
+            [&](bool aller) { plancher.Ecrit(aller ? apresLAller : apresLeRetour); });
 }
 
 // A megabyte of digits, as a long number copied from elsewhere would be.
@@ -310,8 +400,21 @@ void CollagePlancher(benchmark::State& state) {
 
 }  // namespace
 
+// The offscreen platform's screen is 800 pixels wide by default, narrower than the window with
+// the readings panel beside it, which would then scroll and paint only part of the panel. Its
+// screen here is as large as the tests' X server's; its density is the default one.
+bool EcranHorsEcran(QTemporaryFile& configuration) {
+    if (!configuration.open()) return false;
+    configuration.write(R"({"screens": [{"name": "Octets", "x": 0, "y": 0, "width": 1280, "height": 1024,
+                                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    configuration.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(configuration.fileName()));
+    return true;
+}
+
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile configuration;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !EcranHorsEcran(configuration)) return 1;
     // The window as the program sets it up.
     plateforme::TApplication application(argc, argv);
     application.Initialize();
@@ -336,6 +439,18 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("Frappe", Frappe);
+    for (const Panneau& panneau : Panneaux) {
+        for (const Saisie& saisie : Saisies) {
+            const std::string cas = panneau.nom + '/' + saisie.nom;
+            benchmark::RegisterBenchmark(("Frappe/" + cas).c_str(), [&panneau, &saisie](benchmark::State& state) {
+                FrappeAvecPanneau(state, panneau, saisie);
+            });
+            benchmark::RegisterBenchmark(("Frappe/plancher_" + cas).c_str(),
+                                         [&panneau, &saisie](benchmark::State& state) {
+                                             FrappePlancher(state, panneau, saisie);
+                                         });
+        }
+    }
     benchmark::RegisterBenchmark("Collage/fenetre", Collage)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Collage/plancher", CollagePlancher)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Instructions of the window's refresh beside its floor, per type, and of a keystroke: runs
-# bench_affichage under callgrind, which counts each case's measured loop and nothing else
-# (the benchmark toggles the collection around it), and prints them per iteration. The counts
+# Instructions of the window's refresh beside its floor, per type, and of a keystroke, alone and
+# with each panel open beside its floor: runs bench_affichage under callgrind, which counts each
+# case's measured loop and nothing else (the benchmark toggles the collection around it), and
+# prints them per iteration. The counts
 # do not depend on the machine's load, unlike the times.
 #   instructions_affichage.sh [bench_affichage] [its options...]
 # The program defaults to build/default/bench/bench_affichage. It runs the refreshes, their
-# floors, the refreshes with both panels open and the keystroke unless told otherwise:
+# floors, the refreshes with both panels open and the keystrokes unless told otherwise:
 # --benchmark_filter=Collage runs the megabyte pasted and its floor instead (a few minutes
 # under callgrind), --benchmark_filter=. everything.
 set -euo pipefail
@@ -53,6 +54,16 @@ done | awk '
     }
     # A keystroke iteration types a digit and Backspace.
     if ("Frappe" in ir) printf "keystroke      %14.0f\n", ir["Frappe"] / 2
+    # The same keystroke with one panel open, beside its floor: the same keystroke with the
+    # panels closed and the texts of the panel written into plain copies of its views.
+    split("anatomie/entier_long anatomie/reel_etendu lectures/entier_long lectures/reel_etendu", cas, " ")
+    for (i = 1; i <= 4; i++) {
+      split(cas[i], c, "/")
+      r = ir["Frappe/" cas[i]]; p = ir["Frappe/plancher_" cas[i]]
+      if (r == "" || p == "") continue
+      if (!entete++) printf "%-27s %14s %14s %7s\n", "keystroke, panel open", "program", "floor", "ratio"
+      printf "%-27s %14.0f %14.0f %7.3f\n", c[1] ", " c[2], r / 2, p / 2, r / p
+    }
     if ("Collage/fenetre" in ir) printf "megabyte paste %14.0f\n", ir["Collage/fenetre"]
     if ("Collage/plancher" in ir) printf "plain setText   %14.0f\n", ir["Collage/plancher"]
   }'
