@@ -1,5 +1,6 @@
 #include "panneaux/panneau_anatomie.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,20 @@ QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& bulle) {
     etiquette->setAccessibleName(nom);
     etiquette->setToolTip(bulle);
     return etiquette;
+}
+
+// A label held at a size asks for no layout when its text changes (see PanneauAnatomie::event).
+bool EstTenue(const QLabel& etiquette) { return etiquette.minimumSize() == etiquette.maximumSize(); }
+
+void Lache(QLabel& etiquette) {
+    etiquette.setMinimumSize(0, 0);
+    etiquette.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// A text of another number of lines needs another height: the label is let go to be measured.
+void Ecrit(QLabel& etiquette, const QString& texte) {
+    if (texte.count(u'\n') != etiquette.text().count(u'\n')) Lache(etiquette);
+    etiquette.setText(texte);
 }
 
 // Whether a step from this value has somewhere to go, tried on a copy.
@@ -106,17 +121,17 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
     separateur_ = core::SeparateurDecimal;
 
     grille_->Montre(e.Valeur, core::Taille(e), core::Champs(e));
-    classe_->setText(QStringLiteral("Classe : ") + QString::fromStdString(core::NomClasse(core::ClasseDe(e))));
+    Ecrit(*classe_, QStringLiteral("Classe : ") + QString::fromStdString(core::NomClasse(core::ClasseDe(e))));
     QStringList lignes;
     for (const std::string& ligne : core::DescriptionChamps(e)) lignes << QString::fromStdString(ligne);
     const std::string poids = core::PoidsDuBitDeSigne(e);
     if (!poids.empty()) lignes << QString::fromStdString(poids);
-    champs_->setText(lignes.join(u'\n'));
+    Ecrit(*champs_, lignes.join(u'\n'));
 
     const bool reel = core::EstReel(e);
     const std::string exacte = core::ValeurExacte(e);
     const int chiffres = core::ChiffresSignificatifs(exacte);
-    titreExacte_->setText(exacte.empty()
+    Ecrit(*titreExacte_, exacte.empty()
                               ? QStringLiteral("Valeur exacte : sans objet")
                               : QStringLiteral("Valeur exacte (%1 chiffre%2 significatif%2) :")
                                     .arg(chiffres)
@@ -131,4 +146,26 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
     ulp_->setText(QString::fromStdString(core::Ulp(e)));
     precedent_->setEnabled(PeutAller(e, core::Precedent));
     suivant_->setEnabled(PeutAller(e, core::Suivant));
+}
+
+// A label whose text can be selected lays its text out as a document to measure it, and each
+// text written asks the panel for a new layout, which measures it again: under one type, where
+// every label keeps its number of lines and the panel its width, that layout changes nothing and
+// cost half of a keystroke. Once laid out, the labels are held at their size until their number
+// of lines, the font or the style changes. The layout has placed them before the panel hears the
+// request.
+bool PanneauAnatomie::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::LayoutRequest) {
+        for (QLabel* etiquette : {classe_, champs_, titreExacte_}) {
+            if (etiquette->isVisible() && !EstTenue(*etiquette)) etiquette->setFixedSize(etiquette->size());
+        }
+    }
+    return QFrame::event(evenement);
+}
+
+void PanneauAnatomie::changeEvent(QEvent* evenement) {
+    if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange) {
+        for (QLabel* etiquette : {classe_, champs_, titreExacte_}) Lache(*etiquette);
+    }
+    QFrame::changeEvent(evenement);
 }

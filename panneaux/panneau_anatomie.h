@@ -32,6 +32,10 @@ public:
     std::function<void()> OnPrecedent;
     std::function<void()> OnSuivant;
 
+protected:
+    bool event(QEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+
 private:
     GrilleBits* grille_;
     QLabel* classe_;

@@ -1,0 +1,99 @@
+// The anatomy panel alone: the layout it asks for when the value changes, and labels that show
+// their whole text after it.
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+#include "panneaux/panneau_anatomie.h"
+#include "core/etat.h"
+#include "tests/plateforme/principal_test.h"
+
+namespace {
+
+// The double 1,5 (3FF8 0000 0000 0000) and 2,5 (4004 0000 0000 0000) as the window stores them,
+// byte 1 first; the same bytes read as the 80-bit real, which has one field more.
+const core::Octets UnEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, 0x00, 0x00};
+const core::Octets DeuxEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00};
+
+// Counts the layouts a widget is asked for.
+class CompteurDeDispositions : public QObject {
+public:
+    int demandes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override {
+        if (evenement->type() == QEvent::LayoutRequest) ++demandes;
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestAnatomie : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> fenetre_;
+    PanneauAnatomie* panneau_ = nullptr;
+
+    QLabel* Etiquette(const QString& nom) const {
+        for (QLabel* etiquette : panneau_->findChildren<QLabel*>()) {
+            if (etiquette->accessibleName() == nom) return etiquette;
+        }
+        return nullptr;
+    }
+
+private slots:
+    void init() {
+        fenetre_ = std::make_unique<QWidget>();
+        auto* colonne = new QVBoxLayout(fenetre_.get());
+        panneau_ = new PanneauAnatomie(fenetre_.get());
+        colonne->addWidget(panneau_);
+        fenetre_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+    }
+    void cleanup() { fenetre_.reset(); }
+
+    // A new value of the same type keeps every label's number of lines: the panel asks for no
+    // new layout. A type whose fields take more lines does, and its labels grow to hold them.
+    void disposition_data() {
+        QTest::addColumn<core::Octets>("avant");
+        QTest::addColumn<int>("typeAvant");
+        QTest::addColumn<core::Octets>("apres");
+        QTest::addColumn<int>("typeApres");
+        QTest::addColumn<bool>("redisposee");
+        QTest::newRow("réel double, 1,5 puis 2,5")
+            << UnEtDemi << int(core::ReelDouble) << DeuxEtDemi << int(core::ReelDouble) << false;
+        QTest::newRow("réel double puis réel étendu, un champ de plus")
+            << UnEtDemi << int(core::ReelDouble) << UnEtDemi << int(core::ReelEtendu) << true;
+        QTest::newRow("réel étendu puis réel double, un champ de moins")
+            << UnEtDemi << int(core::ReelEtendu) << UnEtDemi << int(core::ReelDouble) << true;
+    }
+    void disposition() {
+        QFETCH(core::Octets, avant);
+        QFETCH(int, typeAvant);
+        QFETCH(core::Octets, apres);
+        QFETCH(int, typeApres);
+        QFETCH(bool, redisposee);
+        panneau_->Montre(core::Etat{avant, static_cast<std::uint8_t>(typeAvant)});
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();  // a layout may ask for another
+        QLabel* champs = Etiquette("Champs");
+        QVERIFY(champs);
+        const QString texteAvant = champs->text();
+        CompteurDeDispositions compteur;
+        panneau_->installEventFilter(&compteur);
+        panneau_->Montre(core::Etat{apres, static_cast<std::uint8_t>(typeApres)});
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(champs->text() != texteAvant);
+        QCOMPARE(compteur.demandes > 0, redisposee);
+        for (const QString& nom : {QStringLiteral("Classe"), QStringLiteral("Champs")}) {
+            QLabel* etiquette = Etiquette(nom);
+            QVERIFY2(etiquette->height() >= etiquette->sizeHint().height(), qPrintable(nom));
+        }
+    }
+};
+
+OCTETS_QTEST_MAIN(TestAnatomie)
+#include "test_anatomie.moc"
