@@ -1,6 +1,7 @@
 // The window's refresh beside the floor Qt sets for it, the same refresh with both panels open
-// beside the window, one keystroke to the flushed frame, and a megabyte pasted beside the same
-// megabyte written into a plain field.
+// beside the window, one keystroke to the flushed frame, alone and with each panel open beside
+// a floor for the panel, a panel's first opening and the memory with both open, and a megabyte
+// pasted beside the same megabyte written into a plain field.
 //
 // A refresh alternates between two values that differ in every byte of the type, so that each
 // call rewrites every view of the type; the floor writes the very same texts, read off the
@@ -26,6 +27,7 @@
 #include <QWidget>
 #include <array>
 #include <exception>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -167,6 +169,41 @@ void MontrePanneaux(bool ouverts) {
         if (QAction* action = ActionDuPanneau(panneau.touche)) action->setChecked(ouverts);
     }
 }
+
+// The process's peak resident memory so far, in KiB, as /proc tells it (VmHWM).
+double PicDeMemoire() {
+    std::ifstream etat("/proc/self/status");
+    std::string ligne;
+    while (std::getline(etat, ligne)) {
+        if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6));
+    }
+    return 0;
+}
+
+// The peak once the window has first shown, before any benchmark: the window's own start.
+double memoireAuDemarrage = 0;
+
+// A panel opened for the first time: built, laid out beside the form, shown with the value,
+// painted and flushed. Each panel's stays open, so that after the last both are, when the
+// process's peak memory is read against the window's own start; then both close again. Runs
+// once, first, since a panel is built only once.
+void Ouverture(benchmark::State& state, const Panneau& panneau) {
+    QAction* action = ActionDuPanneau(panneau.touche);
+    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
+    if (programme->Cadre().findChild<QWidget*>(panneau.objet)) return state.SkipWithError("panneau déjà construit");
+    Mesure(state, "Ouverture/" + panneau.nom, [&] {
+        action->setChecked(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    });
+    const QWidget* ouvert = programme->Cadre().findChild<QWidget*>(panneau.objet);
+    if (!ouvert || !ouvert->isVisible()) return state.SkipWithError("le panneau ne s'est pas ouvert");
+    if (&panneau != &Panneaux.back()) return;
+    state.counters["pic_Kio"] = PicDeMemoire();
+    state.counters["pic_sur_demarrage"] = PicDeMemoire() / memoireAuDemarrage;
+    MontrePanneaux(false);
+}
+
 
 // The refresh with the anatomy panel and the panel of every reading open: each of them follows
 // every refresh.
@@ -425,6 +462,15 @@ int main(int argc, char** argv) {
     Frm_Main->Show();
     if (!QTest::qWaitForWindowActive(Frm_Main)) return 1;
 
+    memoireAuDemarrage = PicDeMemoire();
+
+    for (const Panneau& panneau : Panneaux) {
+        benchmark::RegisterBenchmark(("Ouverture/" + panneau.nom).c_str(),
+                                     [&panneau](benchmark::State& state) { Ouverture(state, panneau); })
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     for (const Cas& cas : Types) {
         benchmark::RegisterBenchmark(("Rafraichissement/" + cas.nom).c_str(), [&cas](benchmark::State& state) {
             Rafraichissement(state, "Rafraichissement", cas);

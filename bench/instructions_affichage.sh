@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Instructions of the window's refresh beside its floor, per type, and of a keystroke, alone and
-# with each panel open beside its floor: runs bench_affichage under callgrind, which counts each
-# case's measured loop and nothing else (the benchmark toggles the collection around it), and
-# prints them per iteration. The counts
-# do not depend on the machine's load, unlike the times.
+# Instructions of the window's refresh beside its floor, per type, of a keystroke, alone and with
+# each panel open beside its floor, and of each panel's first opening: runs bench_affichage under
+# callgrind, which counts each case's measured loop and nothing else (the benchmark toggles the
+# collection around it), and prints them per iteration. The counts do not depend on the
+# machine's load, unlike the times.
 #   instructions_affichage.sh [bench_affichage] [its options...]
-# The program defaults to build/default/bench/bench_affichage. It runs the refreshes, their
-# floors, the refreshes with both panels open and the keystrokes unless told otherwise:
-# --benchmark_filter=Collage runs the megabyte pasted and its floor instead (a few minutes
-# under callgrind), --benchmark_filter=. everything.
+# The program defaults to build/default/bench/bench_affichage. It runs the panels' first
+# openings, the refreshes, their floors, the refreshes with both panels open and the keystrokes
+# unless told otherwise: --benchmark_filter=Collage runs the megabyte pasted and its floor
+# instead (a few minutes under callgrind), --benchmark_filter=. everything.
 set -euo pipefail
 
 programme=build/default/bench/bench_affichage
@@ -23,7 +23,7 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 
 valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$dossier/cg.out" \
-  "$programme" --benchmark_filter='^(Rafraichissement|Plancher|Panneaux|Frappe)' "$@" \
+  "$programme" --benchmark_filter='^(Ouverture|Rafraichissement|Plancher|Panneaux|Frappe)' "$@" \
   >"$dossier/sortie" 2>"$dossier/valgrind" || { cat "$dossier/valgrind" >&2; exit 1; }
 if grep -q "ERROR OCCURRED" "$dossier/sortie"; then
   grep "ERROR OCCURRED" "$dossier/sortie" >&2
@@ -64,6 +64,9 @@ done | awk '
       if (!entete++) printf "%-27s %14s %14s %7s\n", "keystroke, panel open", "program", "floor", "ratio"
       printf "%-27s %14.0f %14.0f %7.3f\n", c[1] ", " c[2], r / 2, p / 2, r / p
     }
+    # A panel opened the first time, built and painted.
+    if ("Ouverture/anatomie" in ir) printf "first opening, anatomie %14.0f\n", ir["Ouverture/anatomie"]
+    if ("Ouverture/lectures" in ir) printf "first opening, lectures %14.0f\n", ir["Ouverture/lectures"]
     if ("Collage/fenetre" in ir) printf "megabyte paste %14.0f\n", ir["Collage/fenetre"]
     if ("Collage/plancher" in ir) printf "plain setText   %14.0f\n", ir["Collage/plancher"]
   }'
