@@ -11,6 +11,15 @@
 #include "vues/grille_bits.h"
 #include "vues/texte_long.h"
 
+// A plain widget of the view's own class at its place, whose text a refresh writes.
+template <typename Vue>
+Vue* PlancherDePanneau::CopieLeTexte(const Vue& vue) {
+    auto* copie = new Vue(&fenetre_);
+    copie->setGeometry(vue.geometry());
+    copies_.push_back({[&vue] { return vue.text(); }, [copie](const QString& texte) { copie->setText(texte); }});
+    return copie;
+}
+
 PlancherDePanneau::PlancherDePanneau(const QWidget& panneau) {
     fenetre_.setFont(panneau.font());
     fenetre_.setFixedSize(panneau.size());
@@ -21,18 +30,10 @@ PlancherDePanneau::PlancherDePanneau(const QWidget& panneau) {
         } else if (const auto* table = qobject_cast<const QTableView*>(vue)) {
             CopieLaTable(*table);
         } else if (const auto* etiquette = qobject_cast<const QLabel*>(vue)) {
-            auto* copie = new QLabel(&fenetre_);
-            copie->setGeometry(etiquette->geometry());
             // A label whose text can be selected lays it out as a document: a cost of its own.
-            copie->setTextInteractionFlags(etiquette->textInteractionFlags());
-            copies_.push_back({[etiquette] { return etiquette->text(); },
-                               [copie](const QString& texte) { copie->setText(texte); }});
+            CopieLeTexte(*etiquette)->setTextInteractionFlags(etiquette->textInteractionFlags());
         } else if (const auto* champ = qobject_cast<const QLineEdit*>(vue)) {
-            auto* copie = new QLineEdit(&fenetre_);
-            copie->setGeometry(champ->geometry());
-            copie->setReadOnly(champ->isReadOnly());
-            copies_.push_back({[champ] { return champ->text(); },
-                               [copie](const QString& texte) { copie->setText(texte); }});
+            CopieLeTexte(*champ)->setReadOnly(champ->isReadOnly());
         } else if (const auto* texte = dynamic_cast<const TexteLong*>(vue)) {
             // The long text's own view is already the plainest that shows it.
             auto* copie = new TexteLong(&fenetre_);

@@ -36,6 +36,8 @@ private:
         std::function<void(const QString&)> ecrit;  // into the plain widget
     };
 
+    template <typename Vue>
+    Vue* CopieLeTexte(const Vue& vue);
     void CopieLaGrille(const GrilleBits& grille);
     void CopieLaTable(const QTableView& table);
 
