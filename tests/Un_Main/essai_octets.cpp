@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Un_Main/langue.h"
@@ -90,7 +92,17 @@ Action Choisit(const QString& article) {
 
 Actions Hexa(const QString& chiffres) { return {Alt(Qt::Key_H), Tape(chiffres), Touche(Qt::Key_Tab)}; }
 
+QString FichierDesReglages() {
+    static const QTemporaryDir dossier;
+    static const bool enPlace = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dossier.path());
+        return true;
+    }();
+    return enPlace ? dossier.filePath(QStringLiteral("Octets/Octets.conf")) : QString();
+}
+
 bool DemarreLaFenetre() {
+    FichierDesReglages();
     BoiteErreurReelle(false);
     TraduitQtEnFrancais();
     programme = std::make_unique<Programme>();

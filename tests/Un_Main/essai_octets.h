@@ -48,8 +48,12 @@ Actions Hexa(const QString& chiffres);
 
 // Creates the window as the program does, with Qt's French texts, shows it and waits until it
 // is active; errors are then collected instead of shown in a box. The window goes when the
-// application does.
+// application does. The program's settings are read from and written to a temporary folder of
+// the test's own, never the user's: empty at start, unless the test wrote FichierDesReglages.
 [[nodiscard]] bool DemarreLaFenetre();
+// The program's settings file in that folder, which QSettings("Octets", "Octets") reaches
+// from the first call on.
+QString FichierDesReglages();
 // The main window around the form, once started.
 CadreFenetre& Cadre();
 // Back to the start-up state (type 1, zero bytes, Motorola, focus in the type list), decimal
