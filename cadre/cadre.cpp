@@ -1,67 +1,62 @@
 #include "cadre/cadre.h"
 
 #include <QAccessible>
-#include <QAction>
-#include <QHBoxLayout>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QTabBar>
+#include <QTimer>
+#include <QWindow>
 
 #include "cadre/icone.h"
 #include "cadre/menu_edition.h"
+#include "cadre/volet.h"
 #include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_lectures.h"
 
 // The menus' letters (D, A, I) are none of the window's accelerators (T N S R H B Z U F Q).
 CadreFenetre::CadreFenetre(porte::Forme& forme)
-    : QWidget(nullptr, forme.Widget().windowFlags()),
-      forme_(forme),
-      barre_(new QMenuBar(this)),
-      colonne_(new QVBoxLayout(this)),
-      rangee_(new QHBoxLayout) {
+    : QMainWindow(nullptr, forme.Widget().windowFlags()), forme_(forme) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
     QWidget& fenetre = forme.Widget();
     setFont(fenetre.font());
     // The form was given its caption while it was still a window of its own.
     setWindowTitle(fenetre.windowTitle());
-    setWindowIcon(IconeOctets());
-    colonne_->setContentsMargins(0, 0, 0, 0);
-    colonne_->setSpacing(0);
-    colonne_->setMenuBar(barre_);
-    // Exactly as large as what it holds: it grows with a panel and shrinks back without it.
-    colonne_->setSizeConstraint(QLayout::SetFixedSize);
-    colonne_->addLayout(rangee_);
-    rangee_->setContentsMargins(0, 0, 0, 0);
-    rangee_->setSpacing(0);
+    // Docks side by side in one area share its length rather than each taking all of it.
+    setDockOptions(dockOptions() | QMainWindow::AllowNestedDocks);
     fenetre.setParent(this, Qt::Widget);
-    rangee_->addWidget(&fenetre, 0, Qt::AlignTop);
-    colonne_->addWidget(ConstruitLigneDEtat());
+    setCentralWidget(&fenetre);
+    setStatusBar(ConstruitLigneDEtat());
 
-    AjouteMenuEdition(*barre_, *this, forme_);
-    QMenu* affichage = barre_->addMenu(QStringLiteral("&Affichage"));
-    ActionDePanneau(*affichage, QStringLiteral("&Anatomie du nombre"), Qt::Key_F2,
-                    QStringLiteral("Montre à droite les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines"),
-                    &CadreFenetre::MontreAnatomie);
-    ActionDePanneau(*affichage, QStringLiteral("Toutes les &lectures"), Qt::Key_F3,
-                    QStringLiteral("Montre à droite les octets lus dans tous les types, dans les deux ordres"),
-                    &CadreFenetre::MontreLectures);
+    QMenuBar& barre = BarreDeMenus();
+    AjouteMenuEdition(barre, *this, forme_);
+    QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
+    AjouteVolets(*affichage);
 
-    QMenu* aide = barre_->addMenu(QStringLiteral("A&ide"));
+    QMenu* aide = barre.addMenu(QStringLiteral("A&ide"));
     aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
     forme_.Ecoute(this);
 }
 
-CadreFenetre::~CadreFenetre() { forme_.Ecoute(nullptr); }
+CadreFenetre::~CadreFenetre() {
+    forme_.Ecoute(nullptr);
+    // The docks go after the frame's members: nothing they say reaches it any more.
+    for (const auto& volet : volets_) {
+        if (QDockWidget* dock = volet->Dock()) dock->disconnect(this);
+    }
+}
+
+QMenuBar& CadreFenetre::BarreDeMenus() const { return *menuBar(); }
 
 QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     // A status bar measures its font as it is built: built under the window's, it loads no other.
     ligne_ = new QStatusBar(this);
     explication_ = new QLabel(ligne_);
     ligne_->setObjectName(QStringLiteral("Ligne_Etat"));
-    // The window's size is fixed: there is nothing to drag.
+    // The window's edges resize it where it can be resized; a grip would take the line's room.
     ligne_->setSizeGripEnabled(false);
     ligne_->setAccessibleName(QStringLiteral("Ligne d'état"));
     ligne_->setAccessibleDescription(
@@ -90,55 +85,47 @@ void CadreFenetre::Explique(const std::string& utf8) {
     }
 }
 
-QAction* CadreFenetre::ActionDePanneau(QMenu& menu, const QString& texte, Qt::Key touche,
-                                       const QString& bulle, void (CadreFenetre::*montre)(bool)) {
-    auto* action = new QAction(texte, this);
-    action->setCheckable(true);
-    action->setShortcut(touche);
-    action->setToolTip(bulle);
-    connect(action, &QAction::toggled, this, montre);
-    menu.addAction(action);
-    // The shortcut works whether or not the menu is open.
-    addAction(action);
-    return action;
-}
-
 void CadreFenetre::ValeurMontree(const core::Etat& valeur, core::OrdreOctets) {
     if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(valeur);
     if (lectures_ && lectures_->isVisible()) lectures_->Montre(valeur);
 }
 
-namespace {
-// A panel is built the first time it opens; closing it hides it, and the window shrinks back.
-template <typename Panneau, typename Relie>
-void MontrePanneau(Panneau*& panneau, bool ouvert, QWidget& cadre, QHBoxLayout& rangee,
-                   const core::Etat& valeur, Relie relie) {
-    if (ouvert && !panneau) {
-        panneau = new Panneau(&cadre);
-        relie(*panneau);
-        rangee.addWidget(panneau, 0, Qt::AlignTop);
+bool CadreFenetre::event(QEvent* evenement) {
+    switch (evenement->type()) {
+    // Polished just before it is first sized and placed on the screen.
+    case QEvent::Polish: AjusteALEcran(); break;
+    // Shown, but not yet on the screen: the saved arrangement takes the place the first start
+    // would have had.
+    case QEvent::Show:
+        if (!dejaMontre_) {
+            dejaMontre_ = true;
+            connect(windowHandle(), &QWindow::screenChanged, this, [this] { AjusteALEcran(); });
+            RestaureLaDisposition();
+        }
+        break;
+    // Drawing the icon at every size the desktop may ask for takes as long as a tenth of the
+    // start: it is handed over once the first frame is on the screen. Until then the desktop
+    // shows the icon theme's own (the desktop entry names it).
+    case QEvent::Paint:
+        if (!iconeDonnee_) {
+            iconeDonnee_ = true;
+            QTimer::singleShot(0, this, [this] { setWindowIcon(IconeOctets()); });
+        }
+        break;
+    // Qt builds the tab bars of tabbed docks as it lays them out.
+    case QEvent::ChildPolished:
+        if (auto* onglets = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(evenement)->child())) {
+            PrepareLesOnglets(*onglets);
+        }
+        break;
+    default: break;
     }
-    if (!panneau) return;
-    panneau->setVisible(ouvert);
-    if (ouvert) panneau->Montre(valeur);
-}
-}  // namespace
-
-// What the user does in a panel goes to the form as a request through the door.
-void CadreFenetre::MontreAnatomie(bool ouvert) {
-    MontrePanneau(anatomie_, ouvert, *this, *rangee_, forme_.Valeur(), [this](PanneauAnatomie& panneau) {
-        panneau.OnBascule = [this](int bit) { forme_.BasculeBit(bit); };
-        panneau.OnPrecedent = [this] { forme_.Pas(false); };
-        panneau.OnSuivant = [this] { forme_.Pas(true); };
-    });
-    AjusteALEcran();
+    return QMainWindow::event(evenement);
 }
 
-void CadreFenetre::MontreLectures(bool ouvert) {
-    MontrePanneau(lectures_, ouvert, *this, *rangee_, forme_.Valeur(), [this](PanneauLectures& panneau) {
-        panneau.OnChoisitType = [this](std::uint8_t code) { forme_.ChoisitType(code); };
-    });
-    AjusteALEcran();
+void CadreFenetre::closeEvent(QCloseEvent* evenement) {
+    GardeLaDisposition();
+    QMainWindow::closeEvent(evenement);
 }
 
 void CadreFenetre::APropos() {

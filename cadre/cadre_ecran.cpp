@@ -1,18 +1,19 @@
-// The window on a screen too small for it: its form and panels scroll between the menu bar and
-// the status line.
+// The window on its screen: the window's size as its docks open and close, the form scrolling in
+// its place where the screen cannot hold it whole beside them, and the window kept within the
+// screen's available area.
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QMenuBar>
+#include <QDockWidget>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 
 #include "cadre/cadre.h"
+#include "cadre/volet.h"
+#include "cadre/zone_defilante.h"
 
 namespace {
 
@@ -41,28 +42,8 @@ private:
     QPointer<QWidget> garde_;
 };
 
-// Moves the form and the panels, in their order, from one row to the other. Qt hides a widget
-// given another parent and shows it again only once back in its event loop; they are shown at
-// once, so that the keys that follow reach them.
-void Deplace(QHBoxLayout& de, QHBoxLayout& vers) {
-    while (QLayoutItem* element = de.takeAt(0)) {
-        QWidget* widget = element->widget();
-        delete element;
-        const bool montre = !widget->isHidden();
-        vers.addWidget(widget, 0, Qt::AlignTop);
-        widget->setVisible(montre);
-    }
-}
-
-QHBoxLayout* NouvelleRangee() {
-    auto* rangee = new QHBoxLayout;
-    rangee->setContentsMargins(0, 0, 0, 0);
-    rangee->setSpacing(0);
-    return rangee;
-}
-
-// The scroll area for a content that does not fit the place: as large as the content, within
-// the place, with room for a scroll bar across each way that scrolls.
+// What scrolls in a place too small for it: as large as the content, within the place, with room
+// for a scroll bar across each way that scrolls.
 QSize TailleDefilee(QSize contenu, QSize place, int barre) {
     bool verticale = contenu.height() > place.height();
     bool horizontale = contenu.width() + (verticale ? barre : 0) > place.width();
@@ -71,86 +52,105 @@ QSize TailleDefilee(QSize contenu, QSize place, int barre) {
         .boundedTo(place);
 }
 
-// The keyboard never goes to a control out of sight: the one that takes the focus is scrolled
-// into view whole with a little room around it (Qt's own way shows a field's caret alone).
-void MontreLeFocus(QScrollArea& zone, QWidget* focus) {
-    if (!focus || !zone.widget()->isAncestorOf(focus)) return;
-    constexpr int marge = 8;
-    const QRect place(focus->mapTo(zone.widget(), QPoint(0, 0)), focus->size());
-    zone.ensureVisible(place.center().x(), place.center().y(), place.width() / 2 + marge,
-                       place.height() / 2 + marge);
+void GardeDansSonEcran(QWidget& fenetre) {
+    const QRect ecran = fenetre.screen()->availableGeometry();
+    QRect place = fenetre.frameGeometry();
+    place.moveRight(std::min(place.right(), ecran.right()));
+    place.moveBottom(std::min(place.bottom(), ecran.bottom()));
+    place.moveLeft(std::max(place.left(), ecran.left()));
+    place.moveTop(std::max(place.top(), ecran.top()));
+    if (place.topLeft() != fenetre.frameGeometry().topLeft()) fenetre.move(place.topLeft());
 }
 
 }  // namespace
 
-bool CadreFenetre::event(QEvent* evenement) {
-    // Polished just before it is first sized and placed on the screen.
-    if (evenement->type() == QEvent::Polish) AjusteALEcran();
-    if (evenement->type() == QEvent::Show && !ecranSuivi_) {
-        ecranSuivi_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] { AjusteALEcran(); });
-    }
-    return QWidget::event(evenement);
-}
+QScrollArea* CadreFenetre::Defilement() const { return defilement_; }
 
-void CadreFenetre::AjusteALEcran() {
+QSize CadreFenetre::Place() const {
     // The window manager's frame is known once the window is on screen; before, a title bar is
     // reckoned with.
     const QMargins bordure = windowHandle() ? windowHandle()->frameMargins()
                                             : QMargins(0, style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
-    const QRect ecran = screen()->availableGeometry();
-    const QSize place = ecran.size() - QSize(bordure.left() + bordure.right(),
-                                             bordure.top() + bordure.bottom() + barre_->sizeHint().height() +
-                                                 ligne_->sizeHint().height());
-    const QSize contenu = rangee_->sizeHint();
-    const bool tient = contenu.width() <= place.width() && contenu.height() <= place.height();
+    return screen()->availableGeometry().size().shrunkBy(bordure);
+}
+
+bool CadreFenetre::VoletAQuai() const {
+    return std::any_of(volets_.begin(), volets_.end(),
+                       [](const auto& volet) { return volet->Ouvert() && !volet->Dock()->isFloating(); });
+}
+
+// The smallest window that holds the form whole beside the docked panels. While the form
+// scrolls, its scroll area is given the form's size for the time of the question: the layout
+// sums the docks' sides and the form's, and takes the larger of those across.
+QSize CadreFenetre::BesoinSansDefilement() {
+    if (!defilement_) {
+        layout()->invalidate();
+        return layout()->totalMinimumSize();
+    }
+    const QSize minimum = defilement_->minimumSize();
+    const QSize maximum = defilement_->maximumSize();
+    defilement_->setFixedSize(forme_.Widget().size());
+    layout()->invalidate();
+    const QSize besoin = layout()->totalMinimumSize();
+    defilement_->setMinimumSize(minimum);
+    defilement_->setMaximumSize(maximum);
+    layout()->invalidate();
+    return besoin;
+}
+
+void CadreFenetre::AjusteALEcran(bool naturelle) {
+    const QSize place = Place();
+    const QSize besoin = BesoinSansDefilement();
+    const bool tient = besoin.width() <= place.width() && besoin.height() <= place.height();
     if (tient == (defilement_ != nullptr)) Defile(!tient);
-    if (defilement_) {
-        defilement_->setFixedSize(
-            TailleDefilee(contenu, place, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool aQuai = VoletAQuai();
+    // Without a docked panel the window is exactly what it holds, the form or, scrolling, as much
+    // of it as the place allows: nothing to resize. With one, its edges resize it, and the form
+    // scrolls in whatever the docks leave it.
+    layout()->setSizeConstraint(aQuai ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    if (aQuai) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (defilement_ && aQuai) {
+        defilement_->setMinimumSize(0, 0);
+        defilement_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (defilement_) {
+        const QSize forme = forme_.Widget().size();
+        defilement_->setFixedSize(TailleDefilee(forme, place - (besoin - forme), barre));
     }
     // Laid out at once rather than when Qt comes back to its event loop: the form is in its
-    // place as soon as the panel is shown or hidden.
-    colonne_->activate();
-    // A window grown by a panel goes back within the screen rather than past its edge.
-    if (isVisible()) {
-        QRect fenetre = frameGeometry();
-        fenetre.moveRight(std::min(fenetre.right(), ecran.right()));
-        fenetre.moveBottom(std::min(fenetre.bottom(), ecran.bottom()));
-        fenetre.moveLeft(std::max(fenetre.left(), ecran.left()));
-        fenetre.moveTop(std::max(fenetre.top(), ecran.top()));
-        if (fenetre.topLeft() != frameGeometry().topLeft()) move(fenetre.topLeft());
+    // place as soon as a panel is shown or hidden.
+    layout()->activate();
+    if (!isVisible()) return;
+    if (aQuai) {
+        QSize taille = defilement_ ? TailleDefilee(besoin, place, barre) : naturelle ? sizeHint() : size();
+        taille = taille.boundedTo(place).expandedTo(minimumSize());
+        if (taille != size()) resize(taille);
+    }
+    // A window grown by a panel, or placed on a larger screen, goes back within this one; so
+    // does a floating panel, which Qt leaves where it was when docked.
+    GardeDansSonEcran(*this);
+    for (const auto& volet : volets_) {
+        if (volet->Ouvert() && volet->Dock()->isFloating()) GardeDansSonEcran(*volet->Dock());
     }
 }
 
 void CadreFenetre::Defile(bool defile) {
     const FocusGarde focus;
-    QHBoxLayout* rangee = NouvelleRangee();
+    QWidget& forme = forme_.Widget();
     if (defile) {
-        auto* contenu = new QWidget;
-        contenu->setLayout(rangee);
-        // The content keeps the size of what it holds, as the window does without scrolling.
-        rangee->setSizeConstraint(QLayout::SetFixedSize);
-        Deplace(*rangee_, *rangee);
-        // Where the row was, between the menu bar and the status line.
-        const int place = colonne_->indexOf(rangee_);
-        colonne_->removeItem(rangee_);
-        delete rangee_;
-        defilement_ = new QScrollArea(this);
+        takeCentralWidget();
+        defilement_ = new ZoneDefilante(this);
         defilement_->setObjectName(QStringLiteral("Defilement"));
-        defilement_->setFrameShape(QFrame::NoFrame);
-        // Not a stop of the tab sequence: it follows the focus instead (below).
-        defilement_->setFocusPolicy(Qt::NoFocus);
-        defilement_->setWidget(contenu);
-        colonne_->insertWidget(place, defilement_);
-        defilement_->show();
-        connect(qApp, &QApplication::focusChanged, defilement_,
-                [zone = defilement_](QWidget*, QWidget* focus) { MontreLeFocus(*zone, focus); });
+        defilement_->setWidget(&forme);
+        setCentralWidget(defilement_);
     } else {
-        colonne_->insertLayout(colonne_->indexOf(defilement_), rangee);
-        Deplace(*rangee_, *rangee);
-        delete defilement_;
+        defilement_->takeWidget();
+        delete takeCentralWidget();
         defilement_ = nullptr;
+        setCentralWidget(&forme);
     }
-    rangee_ = rangee;
+    // Qt hides a widget given another parent and shows it again only once back in its event
+    // loop; it is shown at once, so that the keys that follow reach it.
+    forme.show();
+    centralWidget()->show();
 }

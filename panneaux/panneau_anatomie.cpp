@@ -90,9 +90,8 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
         if (OnSuivant) OnSuivant();
     });
 
+    // Its title is shown by whatever holds it.
     auto* colonne = new QVBoxLayout(this);
-    auto* titre = new QLabel(QStringLiteral("<b>Anatomie du nombre</b>"), this);
-    colonne->addWidget(titre);
     colonne->addWidget(grille_);
     colonne->addWidget(classe_);
     colonne->addWidget(champs_);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,7 +31,8 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)) {
     setObjectName(QStringLiteral("Lectures"));
     setAccessibleName(QStringLiteral("Toutes les lectures"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Never narrower than its columns; in a dock it may be wider.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     table_->setObjectName(QStringLiteral("Tv_Lectures"));
     // Not the panel's name, which the menu item that opens it also bears.
@@ -124,11 +126,13 @@ void PanneauLectures::AjusteLesColonnes() {
     updateGeometry();
 }
 
-// The table places its headers at the larger of their hint and their minimum.
+// The table places its headers at the larger of their hint and their minimum. Room is kept for a
+// vertical scroll bar: in a panel shorter than its rows, the bar takes no column's room.
 QSize PanneauLectures::sizeHint() const {
     const QHeaderView& colonnes = *table_->horizontalHeader();
     const QHeaderView& lignes = *table_->verticalHeader();
     const int cadre = 2 * table_->frameWidth();
-    return {std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre,
+    const int barre = table_->verticalScrollBar()->sizeHint().width();
+    return {std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre + barre,
             std::max(colonnes.minimumHeight(), colonnes.sizeHint().height()) + lignes.length() + cadre};
 }

@@ -156,11 +156,12 @@ private slots:
     }
 
     // A bitmap at every size the icon theme installs, so that the desktop scales none; each
-    // drawn at its size, a lit bit cell where the design puts one.
+    // drawn at its size, a lit bit cell where the design puts one. The window hands it over once
+    // its first frame is on the screen.
     void icone() {
+        QTRY_COMPARE(Frm_Main->window()->windowIcon().availableSizes(),
+                     (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
         const QIcon icone = Frm_Main->window()->windowIcon();
-        QCOMPARE(icone.availableSizes(), (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48},
-                                                       {64, 64}, {128, 128}, {256, 256}}));
         for (int cote : {22, 24, 32, 64, 256}) {
             const QImage image = icone.pixmap(QSize(cote, cote)).toImage();
             QCOMPARE(image.size(), QSize(cote, cote));
@@ -174,7 +175,9 @@ private slots:
     // round one dark pixel; the theme's bitmap, rendered from octets-16.svg, is the same.
     void icone16_data() {
         QTest::addColumn<QImage>("image");
-        QTest::newRow("fenêtre") << Frm_Main->window()->windowIcon().pixmap(QSize(16, 16)).toImage();
+        QWidget& fenetre = *Frm_Main->window();
+        QVERIFY(QTest::qWaitFor([&fenetre] { return !fenetre.windowIcon().isNull(); }));
+        QTest::newRow("fenêtre") << fenetre.windowIcon().pixmap(QSize(16, 16)).toImage();
         QTest::newRow("thème d'icônes") << QImage(QStringLiteral(OCTETS_ICONE_16));
     }
     void icone16() {

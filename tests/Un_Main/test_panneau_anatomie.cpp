@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QtTest>
 
 #include "cadre/cadre.h"
@@ -70,7 +72,10 @@ private slots:
         QVERIFY(!Panneau() || !Panneau()->isVisible());
         Joue({F2()});
         QVERIFY(Panneau() && Panneau()->isVisible());
-        QTRY_VERIFY(Cadre().width() > 402);
+        // The window grows by the panel's dock, on the form's right.
+        QCOMPARE(Cadre().width(), 402 + Cadre().VoletAnatomie()->width() +
+                                      Cadre().style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent));
+        QVERIFY(Cadre().VoletAnatomie()->x() > Frm_Main->geometry().right());
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, essai::Cadre().BarreDeMenus().height()));
         QVERIFY(Frm_Main->CB_Type->Focused());
@@ -79,23 +84,22 @@ private slots:
         QTRY_COMPARE(Cadre().size(), sansPanneau());
     }
 
-    // With both panels the window would be wider than the test's 1280-pixel screen: its content
-    // scrolls, and without them the window is again exactly as it was. The field being typed in
-    // keeps the focus and its text, unread, through both changes, and is read when left.
-    void plusLargeQueLEcran() {
+    // With both panels the window stays within the test's 1280-pixel screen, the form whole in
+    // its place, and without them the window is again exactly as it was. The field being typed
+    // in keeps the focus and its text, unread, through both changes, and is read when left.
+    void deuxPanneauxDansLEcran() {
         Joue({Choisit("entier"), Alt(Qt::Key_H), Tape("12")});
-        QVERIFY(!essai::Cadre().Defilement());
         Joue({F2(), Touche(Qt::Key_F3)});
-        QVERIFY(essai::Cadre().Defilement());
+        QVERIFY(!essai::Cadre().Defilement());
         QVERIFY(Cadre().screen()->availableGeometry().contains(Cadre().frameGeometry()));
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
         const Vues saisieGardee{{"focus", "Ed_Hexa"}, {"Ed_Hexa", "12"}, {"Ed_NonSigne", "0"}};
         QString ecarts = Ecarts(saisieGardee);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
-        Joue({Touche(Qt::Key_F3)});
-        QVERIFY(!essai::Cadre().Defilement());
+        Joue({F2(), Touche(Qt::Key_F3)});
         QCOMPARE(Frm_Main->parentWidget(), &Cadre());
         QCOMPARE(Frm_Main->geometry().topLeft(), QPoint(0, essai::Cadre().BarreDeMenus().height()));
+        QCOMPARE(Cadre().width(), 402);
         ecarts = Ecarts(saisieGardee);
         QVERIFY2(ecarts.isEmpty(), qPrintable(ecarts));
         Joue({Touche(Qt::Key_Tab)});

@@ -1,6 +1,7 @@
 // The window on a screen too small for it: at three times the size on the test's 1280 × 1024
 // screen (426 × 341 of Qt's pixels), as at twice the size on a 1366 × 768 laptop, the window
-// stays within the screen and every control is reached and seen, with the panels open too.
+// stays within the screen and every control is reached and seen, with a panel open too.
+#include <QDockWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -15,13 +16,18 @@ using namespace essai;
 
 namespace {
 
-// The focused control lies whole in the visible part of the scroll area.
+// The focused control lies whole in the visible part of the scroll area it is in, the form's or
+// its panel's, and that part lies on the screen.
 bool FocusEnVue() {
-    const QScrollArea* zone = essai::Cadre().Defilement();
-    if (!zone) return false;
     const QWidget* focus = QApplication::focusWidget();
+    const QScrollArea* zone = nullptr;
+    for (const QWidget* w = focus->parentWidget(); w && !zone; w = w->parentWidget()) {
+        zone = qobject_cast<const QScrollArea*>(w);
+    }
+    if (!zone) return false;
     const QRect place(focus->mapTo(zone->viewport(), QPoint(0, 0)), focus->size());
-    return zone->viewport()->rect().contains(place);
+    const QRect vue(zone->viewport()->mapToGlobal(QPoint(0, 0)), zone->viewport()->size());
+    return zone->viewport()->rect().contains(place) && essai::Cadre().screen()->availableGeometry().contains(vue);
 }
 }  // namespace
 
@@ -84,12 +90,18 @@ private slots:
         for (const QString& nom : atteints) QVERIFY2(parcours.contains(nom), qPrintable(nom + " pas dans " + parcours.join(", ")));
     }
 
-    // A panel makes the content wider, never the window larger than the screen.
+    // A panel opens below the form, which the screen cannot hold beside it, never makes the
+    // window larger than the screen, and scrolls in its dock.
     void panneauOuvert() {
         Joue({Touche(Qt::Key_F2)});
         QVERIFY(essai::Cadre().Anatomie()->isVisible());
-        QVERIFY(Cadre().screen()->availableGeometry().contains(Cadre().frameGeometry()));
-        QVERIFY(essai::Cadre().Defilement()->horizontalScrollBar()->isVisible());
+        const QDockWidget& volet = *essai::Cadre().VoletAnatomie();
+        QCOMPARE(Cadre().dockWidgetArea(essai::Cadre().VoletAnatomie()), Qt::BottomDockWidgetArea);
+        const QRect ecran = Cadre().screen()->availableGeometry();
+        QVERIFY(ecran.contains(Cadre().frameGeometry()));
+        QVERIFY(ecran.contains(QRect(volet.mapToGlobal(QPoint(0, 0)), volet.size())));
+        QVERIFY(essai::Cadre().Defilement()->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(qobject_cast<QScrollArea*>(volet.widget())->verticalScrollBar()->isVisible());
         QCOMPARE(Frm_Main->size(), QSize(402, 442));
     }
 
