@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <array>
@@ -155,7 +157,8 @@ struct Panneau {
 
 const std::array<Panneau, 2> Panneaux{{{Qt::Key_F2, "Anatomie", "anatomie"}, {Qt::Key_F3, "Lectures", "lectures"}}};
 
-// The frame's checkable action that opens and closes a panel, found by its key.
+// The frame's checkable action that opens and closes a panel, found by its key: its menu entry
+// until the panel is built, its dock's own action afterwards.
 QAction* ActionDuPanneau(Qt::Key touche) {
     for (QAction* action : programme->Cadre().findChildren<QAction*>()) {
         if (action->isCheckable() && action->shortcut() == QKeySequence(touche)) return action;
@@ -163,11 +166,16 @@ QAction* ActionDuPanneau(Qt::Key touche) {
     return nullptr;
 }
 
-// Opens or closes the panels through their menu entries, as F2 and F3 do.
+// Opens or closes a panel through its action, as F2 and F3 do; false when it has none.
+bool MontrePanneau(const Panneau& panneau, bool ouvert) {
+    QAction* action = ActionDuPanneau(panneau.touche);
+    if (!action) return false;
+    if (action->isChecked() != ouvert) action->trigger();
+    return true;
+}
+
 void MontrePanneaux(bool ouverts) {
-    for (const Panneau& panneau : Panneaux) {
-        if (QAction* action = ActionDuPanneau(panneau.touche)) action->setChecked(ouverts);
-    }
+    for (const Panneau& panneau : Panneaux) MontrePanneau(panneau, ouverts);
 }
 
 // The process's peak resident memory so far, in KiB, as /proc tells it (VmHWM).
@@ -188,11 +196,10 @@ double memoireAuDemarrage = 0;
 // process's peak memory is read against the window's own start; then both close again. Runs
 // once, first, since a panel is built only once.
 void Ouverture(benchmark::State& state, const Panneau& panneau) {
-    QAction* action = ActionDuPanneau(panneau.touche);
-    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
+    if (!ActionDuPanneau(panneau.touche)) return state.SkipWithError("pas d'action pour ce panneau");
     if (programme->Cadre().findChild<QWidget*>(panneau.objet)) return state.SkipWithError("panneau déjà construit");
     Mesure(state, "Ouverture/" + panneau.nom, [&] {
-        action->setChecked(true);
+        MontrePanneau(panneau, true);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     });
@@ -343,20 +350,16 @@ void Frappe(benchmark::State& state) {
 
 // The same keystrokes with one panel open, which follows each of them.
 void FrappeAvecPanneau(benchmark::State& state, const Panneau& panneau, const Saisie& saisie) {
-    QAction* action = ActionDuPanneau(panneau.touche);
-    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
-    action->setChecked(true);
+    if (!MontrePanneau(panneau, true)) return state.SkipWithError("pas d'action pour ce panneau");
     Frappes(state, "Frappe/" + panneau.nom + '/' + saisie.nom, saisie, [](bool) {});
-    action->setChecked(false);
+    MontrePanneau(panneau, false);
 }
 
 // Its floor: the same keystrokes with the panels closed, and after each the texts the panel
 // showed after it, written into the panel's plain copy (see PlancherDePanneau), painted and
 // flushed with the window.
 void FrappePlancher(benchmark::State& state, const Panneau& panneau, const Saisie& saisie) {
-    QAction* action = ActionDuPanneau(panneau.touche);
-    if (!action) return state.SkipWithError("pas d'action pour ce panneau");
-    action->setChecked(true);
+    if (!MontrePanneau(panneau, true)) return state.SkipWithError("pas d'action pour ce panneau");
     QCoreApplication::sendPostedEvents();
     const QWidget* ouvert = programme->Cadre().findChild<QWidget*>(panneau.objet);
     if (!PrepareFrappe(saisie) || !ouvert) return state.SkipWithError("le panneau ou le champ manque");
@@ -366,7 +369,7 @@ void FrappePlancher(benchmark::State& state, const Panneau& panneau, const Saisi
     const std::vector<QString> apresLAller = plancher.Textes();
     Tape(saisie, false);
     const std::vector<QString> apresLeRetour = plancher.Textes();
-    action->setChecked(false);
+    MontrePanneau(panneau, false);
     if (!plancher.Inconnu().isEmpty()) return state.SkipWithError("une vue sans copie simple");
     if (apresLAller == apresLeRetour) return state.SkipWithError("le panneau ne change pas");
     plancher.Ecrit(apresLeRetour);
@@ -457,6 +460,9 @@ int main(int argc, char** argv) {
     application.Initialize();
     TraduitQtEnFrancais();
     application.OnException = [](TObject*, std::exception_ptr) { erreur = true; };
+    // The window starts in its first arrangement, whatever the user's settings keep.
+    const QTemporaryDir reglages;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, reglages.path());
     Programme fenetre;
     programme = &fenetre;
     Frm_Main->Show();

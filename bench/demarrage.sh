@@ -4,7 +4,8 @@
 # that a drift of the machine's load weighs on both alike, after a warm-up of each.
 #
 #   bench/demarrage.sh [ROUNDS]        (10 by default)
-#   bench/demarrage.sh --instructions  each once under valgrind's callgrind
+#   bench/demarrage.sh --instructions  each once under valgrind's callgrind, to the first frame
+#                                      and to the end
 #
 # The build folder is $BUILD, build/default by default.
 #
@@ -41,16 +42,29 @@ echo "Date : $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo "Charge avant : $(uptime | sed 's/.*load average: //')"
 
 if [ "${1:-}" = "--instructions" ]; then
-  # Instructions from process start to the end, the window closed once painted. Qt forks a
-  # short-lived child on start (the D-Bus launcher): the program is the largest count.
+  # Instructions from process start to the first frame put on the screen (callgrind dumps its
+  # counts each time Qt is about to flush a frame: the first dump ends there), and to the end,
+  # the window closed once painted. Qt forks a short-lived child on start (the D-Bus launcher):
+  # the program is the process with the largest count. Prints "<first frame> <end>".
   instructions() {
-    "$client" valgrind --tool=callgrind --callgrind-out-file="$mesures/$1.%p" "$2" >/dev/null 2>&1
-    cat "$mesures/$1".* | sed -n 's/^summary: //p' | sort -n | tail -n 1
+    "$client" valgrind --tool=callgrind --dump-before='QWidgetRepaintManager::flush*' \
+      --callgrind-out-file="$mesures/$1.%p" "$2" >/dev/null 2>&1
+    local fichier processus total=0 somme
+    # One file per process, "<name>.<pid>", and one per dump, "<name>.<pid>.<n>".
+    shopt -s nullglob
+    for fichier in "$mesures/$1".*; do
+      [[ ${fichier##*/} =~ ^$1\.[0-9]+$ ]] || continue
+      somme=$(cat "$fichier" "$fichier".* | sed -n 's/^summary: //p' | awk '{ s += $1 } END { print s }')
+      if ((somme > total)); then total=$somme processus=$fichier; fi
+    done
+    echo "$(sed -n 's/^summary: //p' "$processus.1") $total"
   }
-  a=$(instructions octets "$octets")
-  b=$(instructions nue "$nue")
+  read -r a_image a_fin < <(instructions octets "$octets")
+  read -r b_image b_fin < <(instructions nue "$nue")
   echo "Charge après : $(uptime | sed 's/.*load average: //')"
-  printf 'instructions : octets %s, nue %s, Octets / nue %s\n' "$a" "$b" "$(ratio "$a" "$b")"
+  printf 'instructions jusqu'"'"'à la première image : octets %s, nue %s, Octets / nue %s\n' \
+    "$a_image" "$b_image" "$(ratio "$a_image" "$b_image")"
+  printf 'instructions jusqu'"'"'à la fin : octets %s, nue %s, Octets / nue %s\n' "$a_fin" "$b_fin" "$(ratio "$a_fin" "$b_fin")"
   exit 0
 fi
 

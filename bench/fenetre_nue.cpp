@@ -1,22 +1,23 @@
-// The floor for Octets's start-up: a window of the same size with the same 35 controls, of the
-// same kinds, with the same texts and places and as the start leaves them, under the same menu
-// bar and over the same empty status line, with the same icon at the same sizes, built from
-// plain Qt widgets with nothing behind them. What Octets costs above this window is its own.
+// The floor for Octets's start-up: a main window with, as its central widget, a client area of
+// the same size with the same 35 controls, of the same kinds, with the same texts and places and
+// as the start leaves them, under the same menu bar and over the same empty status line, built
+// from plain Qt widgets with nothing behind them and no icon of its own. What Octets costs above
+// this window is its own.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <map>
 #include <utility>
 
-#include "cadre/icone.h"
 #include "Un_Main/plan_fenetre.h"
 #include "core/liste_types.h"
 
@@ -73,28 +74,26 @@ void AjouteMenus(QMenuBar& barre) {
         action->setCheckable(true);
         action->setShortcut(touche);
     }
+    affichage->addSeparator();
+    affichage->addAction(QStringLiteral("&Disposition par défaut"));
     barre.addMenu(QStringLiteral("A&ide"))->addAction(QStringLiteral("À &propos d'Octets"));
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QWidget cadre;
+    QMainWindow cadre;
     cadre.setWindowTitle(Texte(plan::Titre));
-    cadre.setWindowIcon(IconeOctets());
-    auto* colonne = new QVBoxLayout(&cadre);
-    colonne->setContentsMargins(0, 0, 0, 0);
-    colonne->setSizeConstraint(QLayout::SetFixedSize);
-    auto* barre = new QMenuBar(&cadre);
-    colonne->setMenuBar(barre);
-    AjouteMenus(*barre);
+    AjouteMenus(*cadre.menuBar());
     auto* fenetre = new QWidget(&cadre);
     fenetre->setFixedSize(plan::LargeurClient, plan::HauteurClient);
-    colonne->addWidget(fenetre);
+    cadre.setCentralWidget(fenetre);
     auto* ligne = new QStatusBar(&cadre);
     ligne->setSizeGripEnabled(false);
     ligne->addWidget(new QLabel(ligne), 1);
-    colonne->addWidget(ligne);
+    cadre.setStatusBar(ligne);
+    // Exactly as large as what it holds, as Octets is with its panels closed.
+    cadre.layout()->setSizeConstraint(QLayout::SetFixedSize);
     std::map<std::string_view, QWidget*> groupes;
     for (const plan::Controle& controle : plan::Controles) {
         QWidget& parent = controle.parent.empty() ? *fenetre : *groupes.at(controle.parent);
