@@ -16,14 +16,15 @@
 //   without an edit, a value button, a step key, a command of the "Édition" menu or a panel's
 //   request;
 // - the anatomy panel, while open, shows the bytes in its bit grid.
-// The panels are opened and closed (F2, F3) and used as a user would: bits of the grid clicked
-// or flipped with Space, "Précédent" and "Suivant", rows of "Toutes les lectures" chosen by Enter
-// or a double click; each request is checked against the core (modele_gestionnaires.h).
+// The panels are opened and closed (F2, F3, a dock's close button), floated and docked again,
+// and used as a user would: bits of the grid clicked or flipped with Space, "Précédent" and
+// "Suivant", rows of "Toutes les lectures" chosen by Enter or a double click; each request is checked against the core (modele_gestionnaires.h).
 // On a failure it prints the seed, the action's number and the actions that led there.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -164,7 +165,11 @@ void NoteLaBoite(const essai::BoiteVue& boite) {
 
 // The window's focus, also while the window is inactive (after an error box). The form's own
 // focus widget would still name the field last focused while a panel beside it has the focus.
-bool AuFocus(const QWidget& controle) { return F().window()->focusWidget() == &controle; }
+// A panel floating on its own takes the focus into a window of its own, where the main window
+// keeps naming its last focused control.
+bool AuFocus(const QWidget& controle) {
+    return !qobject_cast<QDockWidget*>(QApplication::activeWindow()) && F().window()->focusWidget() == &controle;
+}
 // The field holds a text of the user's: typed, pasted, cut or undone since the program last
 // wrote a different text there (which clears the undo history). Qt's modified flag alone says
 // no after Ctrl+Z went back to the program's text, which is then the user's, read on leaving.
@@ -534,20 +539,45 @@ PanneauAnatomie* AnatomieOuverte() {
     return anatomie && anatomie->isVisible() ? anatomie : nullptr;
 }
 
+// A click in a floating panel goes to a window that the window system activates first, as it
+// does for a user's click; the tests' X server has no window manager to do it. False when it
+// could not be activated: the click is then not played.
+bool ActiveLaFenetreDe(QWidget& widget) {
+    QWidget* fenetre = widget.window();
+    if (QApplication::activeWindow() == fenetre) return true;
+    fenetre->activateWindow();
+    return QTest::qWaitForWindowActive(fenetre);
+}
+
 Etape ClicSurLeBit(int bit) {
     return {QString("clic bit %1").arg(bit), [bit] {
                 PanneauAnatomie* anatomie = AnatomieOuverte();
                 if (!anatomie || bit >= anatomie->Grille().NombreDeBits()) return;
                 GrilleBits& grille = anatomie->Grille();
+                if (!ActiveLaFenetreDe(grille)) return;
                 QTest::mouseClick(&grille, Qt::LeftButton, {}, grille.RectangleDuBit(bit).center());
             }};
 }
 
 Etape Pas(bool suivant) {
     return {suivant ? "clic Suivant" : "clic Précédent", [suivant] {
-                if (PanneauAnatomie* anatomie = AnatomieOuverte()) {
+                if (PanneauAnatomie* anatomie = AnatomieOuverte(); anatomie && ActiveLaFenetreDe(*anatomie)) {
                     QTest::mouseClick(suivant ? &anatomie->BoutonSuivant() : &anatomie->BoutonPrecedent(),
                                       Qt::LeftButton);
+                }
+            }};
+}
+
+// A panel's dock, when it is open: floated or docked again, or closed as its close button does.
+Etape Volet(bool anatomie, bool ferme) {
+    return {QString("volet %1 %2").arg(anatomie ? "anatomie" : "lectures", ferme ? "fermé" : "détaché ou rattaché"),
+            [anatomie, ferme] {
+                QDockWidget* volet = anatomie ? essai::Cadre().VoletAnatomie() : essai::Cadre().VoletLectures();
+                if (!volet || volet->isHidden()) return;
+                if (ferme) {
+                    volet->close();
+                } else {
+                    volet->setFloating(!volet->isFloating());
                 }
             }};
 }
@@ -559,6 +589,7 @@ Etape ChoisitLaLigne(int ligne, bool entree) {
                 PanneauLectures* lectures = essai::Cadre().Lectures();
                 if (!lectures || !lectures->isVisible()) return;
                 QTableView& table = lectures->Table();
+                if (!ActiveLaFenetreDe(table)) return;
                 const QModelIndex index = table.model()->index(ligne % table.model()->rowCount(), 0);
                 table.scrollTo(index);
                 const QPoint centre = table.visualRect(index).center();
@@ -597,6 +628,7 @@ QList<Etape> Action() {
     if (tirage >= 100) {
         // The panels: opened or closed, then used; what is drawn is played only where open.
         if (Chance(0.3)) a << Cle(Chance(0.5) ? Qt::Key_F2 : Qt::Key_F3);
+        if (Chance(0.1)) a << Volet(Chance(0.5), Chance(0.3));
         switch (Entre(0, 3)) {
             case 0:
                 a << ClicSurLeBit(Entre(0, 79));
