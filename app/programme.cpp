@@ -11,7 +11,5 @@ Programme::Programme() {
     cadre_ = std::make_unique<CadreFenetre>(*porte_);
 }
 
-Programme::~Programme() {
-    cadre_.reset();
-    Frm_Main = nullptr;
-}
+// The members go in reverse order, the frame (and the form it holds) before the door.
+Programme::~Programme() { Frm_Main = nullptr; }
