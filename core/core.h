@@ -4,6 +4,7 @@
 // nothing of windows; the only global is the decimal separator.
 #include "core/anatomie.h"
 #include "core/anatomie_textes.h"
+#include "core/calcul.h"
 #include "core/citation.h"
 #include "core/collage.h"
 #include "core/copie.h"

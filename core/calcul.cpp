@@ -1,0 +1,37 @@
+#include "core/calcul.h"
+
+#include "core/calcul_familles.h"
+
+namespace core {
+namespace {
+
+bool OffreAuxEntiers(Operation op) {
+    switch (op) {
+        case Operation::Division:
+        case Operation::Reste:
+        case Operation::RacineCarree: return false;
+        default: return true;
+    }
+}
+
+bool OffreAuxReels(Operation op) {
+    switch (op) {
+        case Operation::Addition:
+        case Operation::Soustraction:
+        case Operation::Multiplication:
+        case Operation::Division:
+        case Operation::Reste:
+        case Operation::RacineCarree: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+ResultatCalcul Calcule(const Etat& a, Operation op, const Etat& b, Arrondi arrondi) {
+    if (EstEntier(a) && OffreAuxEntiers(op)) return CalculeEntier(a, op, b);
+    if (EstReel(a) && OffreAuxReels(op)) return CalculeReel(a, op, b, arrondi);
+    return {false, a, {}};
+}
+
+}  // namespace core
