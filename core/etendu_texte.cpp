@@ -1,9 +1,9 @@
 #include <string>
 
+#include "core/ecriture_decimale.h"
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/mpfr_etendu.h"
-#include "core/separateur.h"
 
 namespace core {
 
@@ -12,13 +12,8 @@ namespace {
 constexpr int ChiffresExacts = 18;
 constexpr int ChiffresAffiches = 15;
 
-// The significant digits of |x| (no leading or trailing zero) and its decimal exponent P,
-// 10^(P-1) <= |x| < 10^P, so that |x| is close to 0.d1d2...dk × 10^P.
-struct Decimal {
-    std::string chiffres;
-    long exposant;
-};
-
+// |x| to 15 significant digits: chiffres without leading or trailing zero, |x| close to
+// chiffres × 10^exposant.
 Decimal ChiffresSignificatifs(const Etendu& x) {
     PlageExposants plage(EminEtendu, EmaxEtendu);
     Mpfr v(PrecisionEtendu);
@@ -31,7 +26,7 @@ Decimal ChiffresSignificatifs(const Etendu& x) {
     mpfr_exp_t p = 0;
     mpfr_get_str(tampon, &p, 10, ChiffresExacts, v.get(), MPFR_RNDN);
 
-    Decimal d{std::string(tampon, ChiffresAffiches), static_cast<long>(p)};
+    Decimal d{false, std::string(tampon, ChiffresAffiches), static_cast<int>(p)};
     if (tampon[ChiffresAffiches] >= '5') {
         int i = ChiffresAffiches - 1;
         while (i >= 0 && d.chiffres[i] == '9') d.chiffres[i--] = '0';
@@ -42,28 +37,10 @@ Decimal ChiffresSignificatifs(const Etendu& x) {
             ++d.exposant;
         }
     }
-    d.chiffres.erase(d.chiffres.find_last_not_of('0') + 1);
+    const auto chiffres = static_cast<int>(d.chiffres.find_last_not_of('0') + 1);
+    d.chiffres.erase(chiffres);
+    d.exposant -= chiffres;
     return d;
-}
-
-std::string Disposition(const Decimal& d) {
-    const long p = d.exposant;
-    const long k = static_cast<long>(d.chiffres.size());
-    std::string s;
-    if (p > ChiffresAffiches || p < -3) {
-        s += d.chiffres[0];
-        if (k > 1) s += SeparateurDecimal + d.chiffres.substr(1);
-        s += 'E' + std::to_string(p - 1);
-    } else if (p >= 1) {
-        s = d.chiffres.substr(0, p);
-        s.append(p > k ? p - k : 0, '0');
-        if (k > p) s += SeparateurDecimal + d.chiffres.substr(p);
-    } else {
-        s = std::string("0") + SeparateurDecimal;
-        s.append(-p, '0');
-        s += d.chiffres;
-    }
-    return s;
 }
 
 }  // namespace
@@ -73,7 +50,9 @@ std::string EtenduEnTexte(const Etendu& x) {
     if (c.exposant == 0) return "0";
     if (c.exposant == ExposantMaxEtendu) return c.significande == BitEntierEtendu ? "INF" : "NAN";
     if ((c.significande & BitEntierEtendu) == 0) throw EInvalidOp();
-    return (c.negatif ? "-" : "") + Disposition(ChiffresSignificatifs(x));
+    Decimal d = ChiffresSignificatifs(x);
+    d.negatif = c.negatif;
+    return EcritureDecimale(d);
 }
 
 }  // namespace core
