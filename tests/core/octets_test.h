@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -58,5 +59,14 @@ void PrintTo(const Ligne& ligne, std::ostream* os) {
 
 // Names each instance of a parameterised test after its row.
 inline constexpr auto NomDeLaLigne = [](const auto& info) { return std::string(info.param.nom); };
+
+// The same for rows named by sentences: GoogleTest takes letters, digits and underscores alone,
+// so every other character becomes "_" and the row's index keeps the names apart.
+inline constexpr auto NomDePhrase = [](const auto& info) {
+    std::string nom = std::to_string(info.index) + "_";
+    for (const char c : std::string_view(info.param.nom))
+        nom += std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128 ? c : '_';
+    return nom;
+};
 
 }  // namespace octets_test

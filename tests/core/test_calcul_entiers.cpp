@@ -3,7 +3,6 @@
 // worked out by hand from the unsigned and two's complement readings given in each row's name.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -140,15 +139,7 @@ TEST_P(CalculEntier, DonneLeResultatModuloEtSesDrapeaux) {
     }
 }
 
-// The rows' names are sentences; GoogleTest takes letters, digits and underscores alone.
-std::string NomDeTest(const testing::TestParamInfo<Ligne>& info) {
-    std::string nom = std::to_string(info.index) + "_";
-    for (const char c : std::string_view(info.param.nom))
-        nom += std::isalnum(static_cast<unsigned char>(c)) && static_cast<unsigned char>(c) < 128 ? c : '_';
-    return nom;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, CalculEntier, testing::ValuesIn(Lignes), NomDeTest);
+INSTANTIATE_TEST_SUITE_P(Table, CalculEntier, testing::ValuesIn(Lignes), octets_test::NomDePhrase);
 
 TEST(CalculHorsDesTypes, LesOperationsEntieresNeSAppliquentPasAuxReels) {
     const core::Etat un = EtatAvec(core::ReelSimple, {0x00, 0x00, 0x80, 0x3F});

@@ -42,13 +42,6 @@ TEST(EcritureDecimaleSeparateur, SuitLeSeparateurDesReglagesRegionaux) {
     EXPECT_EQ(core::EcritureDecimale({false, "125", -1}), "12.5");
 }
 
-std::string NomDeTest(const testing::TestParamInfo<Ligne>& info) {
-    std::string nom = info.param.nom;
-    for (char& c : nom)
-        if (c == ' ') c = '_';
-    return nom;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, EcritureDecimale, testing::ValuesIn(Lignes), NomDeTest);
+INSTANTIATE_TEST_SUITE_P(Table, EcritureDecimale, testing::ValuesIn(Lignes), octets_test::NomDePhrase);
 
 }  // namespace
