@@ -116,3 +116,30 @@ COLLAGES = {
 }
 for nom, (type_, intel, octets, texte) in COLLAGES.items():
     ecrit("fuzz_collage", nom, bytes([(type_ - 1) | (8 if intel else 0)]) + hexa(octets) + texte.encode())
+
+# real type index (0 single, 1 6-byte, 2 double, 3 extended), operation (0 +, 1 -, 2 ×, 3 /,
+# 4 remainder, 5 square root, 6 and on an integer one), direction (0 nearest, 1 toward zero,
+# 2 up, 3 down), a and b: the arithmetic's edges
+CALCULS = {
+    "simple_denormal_moitie": (0, 3, 0, "01 00 00 00", "00 00 00 40"),
+    "simple_minuscule_apres_arrondi": (0, 2, 1, "01 00 00 20", "FE FF FF 1F"),
+    "simple_depassement_vers_zero": (0, 2, 1, "FF FF 7F 7F", "00 00 00 40"),
+    "simple_infini_moins_infini": (0, 1, 0, "00 00 80 7F", "00 00 80 7F"),
+    "simple_nan_signalant": (0, 0, 0, "01 00 80 7F", "00 00 80 3F"),
+    "simple_un_moins_un_vers_bas": (0, 1, 3, "00 00 80 3F", "00 00 80 3F"),
+    "simple_reste_egalite": (0, 4, 0, "00 00 A0 40", "00 00 00 40"),
+    "simple_racine_moins_zero": (0, 5, 0, "00 00 00 80", ""),
+    "reel6_tiers": (1, 3, 0, "81 00 00 00 00 00", "82 00 00 00 00 40"),
+    "reel6_depassement": (1, 0, 0, "FF FF FF FF FF 7F", "D7 00 00 00 00 00"),
+    "reel6_sous_depassement": (1, 3, 2, "01 00 00 00 00 00", "82 00 00 00 00 00"),
+    "reel6_division_par_zero": (1, 3, 0, "81 00 00 00 00 00", "00 12 34 56 78 9A"),
+    "double_tiers_vers_haut": (2, 3, 2, "00 00 00 00 00 00 F0 3F", "00 00 00 00 00 00 08 40"),
+    "double_division_par_zero": (2, 3, 0, "00 00 00 00 00 00 F0 BF", "00 00 00 00 00 00 00 80"),
+    "etendu_non_normal": (3, 0, 0, "00 00 00 00 00 00 00 40 FF 3F", "00 00 00 00 00 00 00 80 FF 3F"),
+    "etendu_pseudo_denormal": (3, 2, 0, "01 00 00 00 00 00 00 80 00 00", "00 00 00 00 00 00 00 80 FF BF"),
+    "etendu_deux_nan": (3, 0, 0, "01 00 00 00 00 00 00 C0 FF 7F", "05 00 00 00 00 00 00 E0 FF FF"),
+    "etendu_reste_grand_ecart": (3, 4, 0, "FF FF FF FF FF FF FF FF FE 7F", "01 00 00 00 00 00 00 00 00 00"),
+    "operation_entiere": (3, 6, 0, "00 00 00 00 00 00 00 80 FF 3F", "00 00 00 00 00 00 00 80 FF 3F"),
+}
+for nom, (indice, operation, sens, a, b) in CALCULS.items():
+    ecrit("fuzz_calcul", nom, bytes([indice, operation, sens]) + hexa(a) + hexa(b))
