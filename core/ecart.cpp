@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/anatomie.h"
 #include "core/codage_reel.h"
 #include "core/entier_gmp.h"
 #include "core/rationnel_gmp.h"
@@ -69,24 +70,47 @@ Decimal TroisChiffres(mpq_srcptr q) {
     return {mpq_sgn(q) < 0, chiffres, static_cast<int>(k)};
 }
 
+// e's value minus exact into difference, and e's value as bits; nothing when e is not a finite
+// real value.
+std::optional<ValeurBinaire> Difference(const Etat& e, mpq_srcptr exact, mpq_ptr difference) {
+    const std::optional<ValeurBinaire> v = ValeurFinie(e);
+    if (!v) return v;
+    mpq_set_z(difference, GrandEntier(v->significande).get());
+    MultipliePuissanceDeDeux(difference, v->exposant);
+    if (v->negatif) mpq_neg(difference, difference);
+    mpq_sub(difference, difference, exact);
+    return v;
+}
+
 }  // namespace
 
 std::optional<Ecart> MesureEcart(const Etat& resultat, mpq_srcptr exact) {
-    const std::optional<ValeurBinaire> v = ValeurFinie(resultat);
+    Rationnel difference;
+    const std::optional<ValeurBinaire> v = Difference(resultat, exact, difference.get());
     if (!v) return std::nullopt;
     const bool zeroReel6 = resultat.TypeCourant == Reel && v->significande == 0;
     const int unite = zeroReel6 ? 1 - BiaisReel6 : v->exposant;
-
-    Rationnel difference;
-    mpq_set_z(difference.get(), GrandEntier(v->significande).get());
-    MultipliePuissanceDeDeux(difference.get(), v->exposant);
-    if (v->negatif) mpq_neg(difference.get(), difference.get());
-    mpq_sub(difference.get(), difference.get(), exact);
 
     Rationnel ulps;
     mpq_set(ulps.get(), difference.get());
     MultipliePuissanceDeDeux(ulps.get(), -unite);
     return Ecart{TroisChiffres(difference.get()), TroisChiffres(ulps.get())};
+}
+
+bool EstAuPlusProche(const Etat& resultat, mpq_srcptr exact) {
+    Rationnel difference;
+    if (!Difference(resultat, exact, difference.get())) return false;
+    const int signe = mpq_sgn(difference.get());
+    if (signe == 0) return true;
+    // The only candidate nearer than the result is its neighbour on the exact value's side; an
+    // infinity, or no neighbour at all, is no nearer finite value.
+    Etat voisin = resultat;
+    const bool existe = signe > 0 ? Precedent(voisin) : Suivant(voisin);
+    Rationnel autre;
+    if (!existe || !Difference(voisin, exact, autre.get())) return true;
+    mpq_abs(difference.get(), difference.get());
+    mpq_abs(autre.get(), autre.get());
+    return mpq_cmp(difference.get(), autre.get()) <= 0;
 }
 
 }  // namespace core

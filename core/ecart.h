@@ -29,4 +29,11 @@ struct Ecart {
 // integer type). `exact` is canonical (mpq_canonicalize). The cost grows with the size of `exact` and of the result's exponent only.
 std::optional<Ecart> MesureEcart(const Etat& resultat, mpq_srcptr exact);
 
+// Whether no value of the result's type lies nearer to `exact`, a tie counting as nearest
+// whichever way the type breaks it. Half an ulp is not the test: below a power of two the
+// neighbour toward zero is half an ulp away, so 0,0625 is not the nearest double to
+// 0,06249999999999999653 although it lies only 0,25 of its ulp away. False when the result is
+// not a finite real value.
+bool EstAuPlusProche(const Etat& resultat, mpq_srcptr exact);
+
 }  // namespace core

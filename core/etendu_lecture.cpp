@@ -1,22 +1,21 @@
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gmp.h>
 
-#include "core/chiffres.h"
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/mpfr_etendu.h"
 #include "core/separateur.h"
+#include "core/texte_reel.h"
 
 namespace core {
 
 namespace {
-
-// The exponent takes digits while it is below this; the digit that reaches it is the last.
-constexpr int ExposantBorne = 500;
 
 // Below this scale every nonzero value read is zero: the digits alone stay below 10^4933
 // (beyond that they overflowed), and 10^4933 × 10^-9900 is far below half the smallest
@@ -122,8 +121,6 @@ int Echelonne(mpfr_ptr v, std::int64_t k) {
     return mpfr_div_z(v, v, PuissanceDix(static_cast<unsigned>(-k)).get(), MPFR_RNDN);
 }
 
-enum class Separateurs { Locale, PointOuVirgule };
-
 // The text as the error quotes it: with point and comma read as the separator, both are
 // written as it.
 std::string TexteCite(std::string_view texte, Separateurs separateurs) {
@@ -141,54 +138,25 @@ Etendu Lit(std::string_view texte, Separateurs separateurs) {
         return EConvertError("'" + TexteCite(texte, separateurs) +
                              "' n'est pas une valeur en virgule flottante correcte");
     };
-    const auto estSeparateur = [separateurs](char c) {
-        return c == SeparateurDecimal ||
-               (separateurs == Separateurs::PointOuVirgule && (c == '.' || c == ','));
-    };
+    const std::optional<TexteReel> t = DecoupeTexteReel(texte, separateurs);
+    if (!t) throw invalide();
     PlageExposants plage(EminEtendu, EmaxEtendu);
     Mpfr v(PrecisionEtendu);
     Accumulateur chiffres(v.get());
-
-    std::size_t i = 0;
-    const std::size_t n = texte.size();
-    const auto blancs = [&] {
-        while (i < n && texte[i] == ' ') ++i;
-    };
-
-    blancs();
-    bool negatif = false;
-    if (i < n && (texte[i] == '+' || texte[i] == '-')) negatif = texte[i++] == '-';
-
-    const std::size_t debutNombre = i;
-    for (; i < n && EstChiffre(texte[i]); ++i)
-        if (!chiffres.Ajoute(texte[i] - '0')) throw invalide();
-    std::int64_t chiffresFraction = 0;
-    if (i < n && estSeparateur(texte[i])) {
-        for (++i; i < n && EstChiffre(texte[i]); ++i, ++chiffresFraction)
-            if (!chiffres.Ajoute(texte[i] - '0')) throw invalide();
+    for (const std::string_view partie : {t->entiers, t->fraction}) {
+        for (const char c : partie)
+            if (!chiffres.Ajoute(static_cast<unsigned>(c - '0'))) throw invalide();
     }
-    if (i == debutNombre) throw invalide();
-
-    int exposant = 0;
-    if (i < n && (texte[i] == 'E' || texte[i] == 'e')) {
-        ++i;
-        bool exposantNegatif = false;
-        if (i < n && (texte[i] == '+' || texte[i] == '-')) exposantNegatif = texte[i++] == '-';
-        for (; i < n && EstChiffre(texte[i]) && exposant < ExposantBorne; ++i) exposant = exposant * 10 + (texte[i] - '0');
-        if (exposantNegatif) exposant = -exposant;
-    }
-    blancs();
-    if (i != n) throw invalide();
 
     int ternaire = 0;
     if (chiffres.EstNul()) {
         mpfr_set_zero(v.get(), 1);
     } else {
         chiffres.Termine();
-        ternaire = Echelonne(v.get(), exposant - chiffresFraction);
+        ternaire = Echelonne(v.get(), t->exposant - static_cast<std::int64_t>(t->fraction.size()));
         if (mpfr_inf_p(v.get())) throw invalide();
     }
-    if (negatif) {
+    if (t->negatif) {
         mpfr_neg(v.get(), v.get(), MPFR_RNDN);
         ternaire = -ternaire;
     }

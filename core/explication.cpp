@@ -7,12 +7,16 @@
 #include "core/citation.h"
 #include "core/collage.h"
 #include "core/copie.h"
+#include "core/ecart.h"
+#include "core/ecriture_decimale.h"
 #include "core/etendu.h"
 #include "core/explication_clauses.h"
 #include "core/hexa_binaire.h"
 #include "core/lectures.h"
+#include "core/rationnel_gmp.h"
 #include "core/reels.h"
 #include "core/reels_extremes.h"
+#include "core/texte_reel.h"
 
 namespace core {
 
@@ -53,6 +57,22 @@ std::string Ecarts(std::string_view texte, Filtre estChiffre, std::size_t garde)
 // The number a reading found, sign included, before it is cut to the type.
 std::string NombreLu(const LectureEntiere& l) {
     return (l.negatif && l.grandeur != 0 ? "-" : "") + std::to_string(l.grandeur);
+}
+
+// "; exact", or how the value kept departs from the text's exact value: "; arrondi au plus
+// proche, écart +5,55E-18 (0,4 ulp)", with the type's own text when it differs from what was read.
+std::string ArrondiDuTexte(const Etat& garde, std::string_view texte, const std::string& lu) {
+    Rationnel exact;
+    ValeurDuTexte(exact.get(), *DecoupeTexteReel(texte, Separateurs::PointOuVirgule));
+    const std::optional<Ecart> ecart = MesureEcart(garde, exact.get());
+    if (!ecart) return {};
+    if (ecart->difference.chiffres == "0") return " ; exact";
+    std::string s = " ; arrondi";
+    if (EstAuPlusProche(garde, exact.get())) s += " au plus proche";
+    const std::string texteGarde = TexteDuReel(garde);
+    if (texteGarde != lu) s += " en " + std::string(NomDuType[garde.TypeCourant]) + " : " + texteGarde;
+    return s + ", écart " + (ecart->difference.negatif ? "" : "+") + EcritureDecimale(ecart->difference) + " (" +
+           EcritureDecimale(ecart->ulps) + " ulp)";
 }
 
 }  // namespace
@@ -112,9 +132,7 @@ Issue SaisieReelle(const Etat& avant, std::string_view texte) {
     }
     // The reader reads into the 80-bit format first, then narrows to the type.
     const std::string lu = EtenduEnTexte(LitEtenduPointOuVirgule(texte));
-    const std::string garde = TexteDuReel(issue.etat);
-    issue.explication = Citation(texte) + " lu : " + lu;
-    if (garde != lu) issue.explication += " ; arrondi en " + nom + " : " + garde;
+    issue.explication = Citation(texte) + " lu : " + lu + ArrondiDuTexte(issue.etat, texte, lu);
     return issue;
 }
 

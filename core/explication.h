@@ -14,11 +14,23 @@
 //   signed, "-"                      « - » lu : 0 (aucun chiffre)
 //   real, "abc"                      « abc » n'est pas un nombre réel : valeur inchangée
 //   real, réel double, "1E309"       Débordement : le plus grand réel double est 1,79769313486232E308
-//   real, simple, "16777217"         « 16777217 » lu : 16777217 ; arrondi en réel simple précision : 16777216
+//   real, réel double, "0.5"         « 0.5 » lu : 0,5 ; exact
+//   real, réel double, "0.1"         « 0.1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)
+//   real, simple, "0.1"              « 0.1 » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)
+//   real, réel étendu, "184467440737095516175"
+//                                    « 184467440737095516175 » lu : 1,84467440737096E20 ; arrondi, écart -15 (-0,938 ulp)
 //   hexadecimal, entier, "$1g2"      « $1g2 » lu : 00 12 ; « $ » et 1 autre caractère ignorés
 //   box 1, entier, Motorola, "10 1"  « 10 1 » lu dans l'octet 2 : 0000 0101
 //   Tout à Zéro                      Tout à Zéro : les 10 octets à 0
 //   Suivant from the double 0,1      Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »
+//
+// A real reading compares the value kept with the text's exact value: "exact" when they are
+// equal; otherwise "arrondi au plus proche" when no value of the type lies nearer to the text
+// (a tie counts as nearest, however the type breaks it), plain "arrondi" when one does (the
+// reader rounds its digits at each step beyond the nineteenth, and rounds once more from the
+// 80-bit format to the type). "en <type> : <text>" follows when the type's 15-digit text differs
+// from the one read; then the difference kept − exact with its sign, and that difference in
+// ulps of the value kept, each to three significant digits (ecart.h).
 //
 // The typed text is quoted by Citation (citation.h); numbers are the window's own texts, reals
 // with SeparateurDecimal. When the value that results has no real text (a signalling NaN, an

@@ -67,7 +67,7 @@ private slots:
             << "« abc » n'est pas un nombre réel : valeur inchangée" << Vues{{"Ed_Reel", "0"}};
         QTest::newRow("réel 0,1 arrondi en simple par Entrée")
             << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("0,1"), Touche(Qt::Key_Return)}
-            << "« 0,1 » lu : 0,1 ; arrondi en réel simple précision : 0,100000001490116"
+            << "« 0,1 » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"
             << Vues{{"Ed_Reel", "0,100000001490116"}};
         QTest::newRow("hexa 1a2b3 sous Intel, entier long")
             << Actions{Choisit(EntierLong), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1a2b3"), tab}

@@ -71,7 +71,7 @@ Action ClicDansLesLectures() {
     };
 }
 
-const QString Lu = QStringLiteral("« 2,5 » lu : 2,5");
+const QString Lu = QStringLiteral("« 2,5 » lu : 2,5 ; exact");
 }  // namespace
 
 class TestSaisieEnAttente : public QObject {

@@ -121,14 +121,16 @@ const Cas Reels[] = {
     {"reel6_debordement", Reel, "81 00 00 00 00 00", ReelLu("1E39"),
      "Débordement : le plus grand réel est 1,70141183460314E38"},
     {"simple_16777217_arrondi", ReelSimple, "00 00 00 00", ReelLu("16777217"),
-     "« 16777217 » lu : 16777217 ; arrondi en réel simple précision : 16777216"},
+     "« 16777217 » lu : 16777217 ; arrondi au plus proche en réel simple précision : 16777216, écart -1 (-0,5 ulp)"},
     {"simple_dixieme_arrondi", ReelSimple, "00 00 00 00", ReelLu("0,1"),
-     "« 0,1 » lu : 0,1 ; arrondi en réel simple précision : 0,100000001490116"},
-    {"double_dixieme_quinze_chiffres_pareils", ReelDouble, "00 00 00 00 00 00 00 00", ReelLu("0,1"), "« 0,1 » lu : 0,1"},
-    {"simple_point_lu_comme_virgule", ReelSimple, "00 00 00 00", ReelLu("1.5"), "« 1.5 » lu : 1,5"},
+     "« 0,1 » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"},
+    {"double_dixieme_quinze_chiffres_pareils", ReelDouble, "00 00 00 00 00 00 00 00", ReelLu("0,1"),
+     "« 0,1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
+    {"simple_point_lu_comme_virgule", ReelSimple, "00 00 00 00", ReelLu("1.5"), "« 1.5 » lu : 1,5 ; exact"},
     {"simple_trop_petit_zero", ReelSimple, "00 00 80 3F", ReelLu("1E-50"),
-     "« 1E-50 » lu : 1E-50 ; arrondi en réel simple précision : 0"},
-    {"etendu_1E500", ReelEtendu, "00 00 00 00 00 00 00 00 00 00", ReelLu("1E500"), "« 1E500 » lu : 1E500"},
+     "« 1E-50 » lu : 1E-50 ; arrondi au plus proche en réel simple précision : 0, écart -1E-50 (-7,14E-6 ulp)"},
+    {"etendu_1E500", ReelEtendu, "00 00 00 00 00 00 00 00 00 00", ReelLu("1E500"),
+     "« 1E500 » lu : 1E500 ; arrondi au plus proche, écart -2,47E480 (-0,444 ulp)"},
     {"sous_un_type_entier_rien", EntierLong, "00 00 00 00", ReelLu("1,5"), ""},
 };
 INSTANTIATE_TEST_SUITE_P(Reels, Explication, testing::ValuesIn(Reels), octets_test::NomDeLaLigne);
@@ -304,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, IssueDesActions, testing::ValuesIn(Issues), oc
 // Numbers in the line follow the user's decimal separator, as the real field does.
 TEST(ExplicationSeparateur, Point) {
     SeparateurFixe point('.');
-    EXPECT_EQ(SaisieReelle(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5").explication, "« 0,5 » lu : 0.5");
+    EXPECT_EQ(SaisieReelle(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5").explication, "« 0,5 » lu : 0.5 ; exact");
     EXPECT_EQ(Pression(EtatDepuisHexa(ReelDouble, "00 00 00 00 00 00 00 00"), Bouton::MaxiReel).explication,
               "Valeur maximum du réel double : 1.79769313486232E308");
 }
