@@ -127,10 +127,22 @@ private slots:
 
     // A line longer than the window is cut at its edge, never widens it, and is whole in the
     // tooltip and for screen readers.
+    void ligneLongueDansLaLargeur_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<QString>("ligne");
+        QTest::newRow("plafond de 64 bits dans le non signé, entier long")
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_N), Colle("18446744073709551615")}
+            << "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : "
+               "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
+        QTest::newRow("Bas depuis le double 1,5")
+            << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("1,5"), Touche(Qt::Key_Down)}
+            << "Précédent : le réel double juste au-dessous de 1,5 (écart 2^-52), que 15 chiffres montrent encore "
+               "« 1,5 »";
+    }
     void ligneLongueDansLaLargeur() {
-        const QString ligne = "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : "
-                              "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
-        Joue({Choisit(EntierLong), Alt(Qt::Key_N), Colle("18446744073709551615")});
+        QFETCH(Actions, actions);
+        QFETCH(QString, ligne);
+        Joue(actions);
         QCOMPARE(Explication().text(), ligne);
         QVERIFY(Explication().fontMetrics().horizontalAdvance(ligne) > 402);
         QCOMPARE(Explication().toolTip(), ligne);
