@@ -72,6 +72,45 @@ TEST_P(MesureEcart, MesureLaDifferenceEtSesUlps) {
 
 INSTANTIATE_TEST_SUITE_P(Table, MesureEcart, testing::ValuesIn(Lignes), octets_test::NomDeLaLigne);
 
+// Whether a value of the type lies nearer to the exact value than the result does.
+struct Proximite {
+    const char* nom;
+    std::uint8_t type;
+    const char* octets;
+    const char* exact;
+    bool auPlusProche;
+};
+
+const Proximite Proximites[] = {
+    {"egal", core::ReelDouble, "00 00 00 00 00 00 B0 3F", "1/16", true},
+    // 2^40 + 1 lies halfway between 2^40 and 2^40 + 2, the 6-byte result.
+    {"egalite", core::Reel, "A9 01 00 00 00 00", "1099511627777/1", true},
+    // 0,0625 + 2^-57 + ε: the double above 0,0625 is nearer.
+    {"au_dela_du_demi_ulp", core::ReelDouble, "00 00 00 00 00 00 B0 3F", "6250000000000000694/100000000000000000000",
+     false},
+    // 0,0625 - 2^-58 - ε: a quarter of 0,0625's ulp, yet the double below is nearer.
+    {"sous_une_puissance_de_deux", core::ReelDouble, "00 00 00 00 00 00 B0 3F",
+     "6249999999999999653/100000000000000000000", false},
+    {"puissance_de_deux_par_au_dessus", core::ReelDouble, "00 00 00 00 00 00 B0 3F",
+     "6250000000000000347/100000000000000000000", true},
+    {"zero_six_octets_proche", core::Reel, "00 00 00 00 00 00", "1/10000000000000000000000000000000000000000", true},
+    // 2,5E-39 is nearer to 2^-128 = 2,94E-39 than to zero.
+    {"zero_six_octets_loin", core::Reel, "00 00 00 00 00 00", "25/10000000000000000000000000000000000000000", false},
+    {"infini", core::ReelDouble, "00 00 00 00 00 00 F0 7F", "1/1", false},
+};
+
+class EstAuPlusProche : public testing::TestWithParam<Proximite> {};
+
+TEST_P(EstAuPlusProche, ComparerAuVoisinDuCoteExact) {
+    core::Rationnel exact;
+    mpq_set_str(exact.get(), GetParam().exact, 10);
+    mpq_canonicalize(exact.get());
+    EXPECT_EQ(core::EstAuPlusProche(reels_outils::EtatDepuisHexa(GetParam().type, GetParam().octets), exact.get()),
+              GetParam().auPlusProche);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EstAuPlusProche, testing::ValuesIn(Proximites), octets_test::NomDeLaLigne);
+
 struct SansValeur {
     const char* nom;
     std::uint8_t type;
