@@ -44,6 +44,14 @@ void BM_ValeurExacte(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ValeurExacte(e));
 }
 
+// Its powers of two and ten are at their largest at both ends of the 80-bit range.
+void BM_PlusCourte(benchmark::State& state) {
+    const Cas& c = PiresCas[state.range(0)];
+    state.SetLabel(c.nom);
+    const Etat e = EtatDe(c);
+    for (auto _ : state) benchmark::DoNotOptimize(PlusCourte(e));
+}
+
 // Every text and field the panel shows, and whether each step button has a neighbour.
 void BM_AnatomieComplete(benchmark::State& state) {
     const Cas& c = PiresCas[state.range(0)];
@@ -68,6 +76,7 @@ void ParCas(benchmark::internal::Benchmark* b) {
 }
 
 BENCHMARK(BM_ValeurExacte)->Apply(ParCas);
+BENCHMARK(BM_PlusCourte)->Apply(ParCas);
 BENCHMARK(BM_AnatomieComplete)->Apply(ParCas);
 
 }  // namespace

@@ -12,10 +12,6 @@ namespace core {
 
 namespace {
 
-constexpr FormatCodage FormatCodageIeee(const FormatIeee& f) {
-    return {f.bitsFraction, f.Biais(), {false, 0, 1}, {false, f.ExposantMax(), 0}};
-}
-
 // By real type code, ReelSimple first. The 6-byte real has no denormals, so its smallest
 // magnitude is 2^-128 (exponent 1, fraction 0), and no infinity above its largest value.
 constexpr std::array<FormatCodage, 4> Formats{
@@ -87,10 +83,13 @@ void EcritCodage(Etat& e, const Codage& c) {
 std::optional<ValeurBinaire> ValeurFinie(const Etat& e) {
     const std::optional<Codage> c = CodageDe(e);
     if (!c || ClasseDe(e) == Classe::Infini) return std::nullopt;
-    const FormatCodage& f = FormatDe(e);
-    const std::uint64_t bitImplicite = c->exposant != 0 ? std::uint64_t{1} << f.bitsFraction : 0;
-    const int exposant = static_cast<int>(std::max(c->exposant, 1u)) - f.biais - f.bitsFraction;
-    return ValeurBinaire{c->negatif, bitImplicite | c->fraction, exposant};
+    return ValeurDuCodage(*c, FormatDe(e));
+}
+
+ValeurBinaire ValeurDuCodage(const Codage& c, const FormatCodage& f) {
+    const std::uint64_t bitImplicite = c.exposant != 0 ? std::uint64_t{1} << f.bitsFraction : 0;
+    const int exposant = static_cast<int>(std::max(c.exposant, 1u)) - f.biais - f.bitsFraction;
+    return {c.negatif, bitImplicite | c.fraction, exposant};
 }
 
 bool BitDeSigne(const Etat& e) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/etat.h"
+#include "core/ieee.h"
 
 namespace core {
 
@@ -29,6 +30,11 @@ struct FormatCodage {
 
 // For a real type only.
 const FormatCodage& FormatDe(const Etat&);
+
+// An IEEE format seen alike, the 16-bit ones of the readings included.
+constexpr FormatCodage FormatCodageIeee(const FormatIeee& f) {
+    return {f.bitsFraction, f.Biais(), {false, 0, 1}, {false, f.ExposantMax(), 0}};
+}
 
 // For Zero, Denormal, Normal, PseudoDenormal and Infini; nothing for the other classes
 // and for integer types.
@@ -49,6 +55,9 @@ struct ValeurBinaire {
 
 // For Zero, Denormal, Normal and PseudoDenormal; nothing otherwise.
 std::optional<ValeurBinaire> ValeurFinie(const Etat&);
+
+// The value of a canonical Codage of f below its infinity.
+ValeurBinaire ValeurDuCodage(const Codage&, const FormatCodage&);
 
 // The top bit of byte n: the sign of every real format, NaNs and infinities included.
 bool BitDeSigne(const Etat&);
