@@ -143,3 +143,21 @@ CALCULS = {
 }
 for nom, (indice, operation, sens, a, b) in CALCULS.items():
     ecrit("fuzz_calcul", nom, bytes([indice, operation, sens]) + hexa(a) + hexa(b))
+
+# real type index (0 single, 1 6-byte, 2 double, 3 extended), bytes 1..n: the shortest
+# decimal's telling cases, where the interval changes its shape or a tie or a bound decides
+PLUS_COURTES = {
+    "simple_dixieme": (0, "CD CC CC 3D"), "simple_moins_zero": (0, "00 00 00 80"),
+    "simple_denormal": (0, "01 00 00 00"), "simple_max": (0, "FF FF 7F 7F"),
+    "simple_puissance_de_deux": (0, "00 00 00 4C"), "simple_egalite": (0, "01 00 00 4A"),
+    "simple_borne_incluse": (0, "04 00 00 4C"), "simple_nan": (0, "00 00 C0 7F"),
+    "reel6_min": (1, "01 00 00 00 00 00"), "reel6_max": (1, "FF FF FF FF FF 7F"),
+    "reel6_zero_bruit": (1, "00 12 34 56 78 FF"), "reel6_egalite": (1, "A6 03 00 00 00 00"),
+    "double_denormal": (2, "01 00 00 00 00 00 00 00"), "double_max": (2, "FF FF FF FF FF FF EF 7F"),
+    "double_borne_exclue": (2, "01 00 00 00 00 00 50 43"), "double_1E23": (2, "F6 4A E1 C7 02 2D B5 44"),
+    "etendu_denormal": (3, "01 00 00 00 00 00 00 00 00 00"), "etendu_max": (3, "FF FF FF FF FF FF FF FF FE 7F"),
+    "etendu_pseudo_denormal": (3, "00 00 00 00 00 00 00 80 00 00"),
+    "etendu_non_normalise": (3, "00 00 00 00 00 00 00 40 FF 3F"), "etendu_egalite": (3, "01 00 00 00 00 00 00 80 3C 40"),
+}
+for nom, (indice, octets) in PLUS_COURTES.items():
+    ecrit("fuzz_plus_courte", nom, bytes([indice]) + hexa(octets))
