@@ -28,6 +28,10 @@ bool OffreAuxReels(Operation op) {
 
 }  // namespace
 
+bool TypeOffre(const Etat& a, Operation op) {
+    return (EstEntier(a) && OffreAuxEntiers(op)) || (EstReel(a) && OffreAuxReels(op));
+}
+
 ResultatCalcul Calcule(const Etat& a, Operation op, const Etat& b, Arrondi arrondi) {
     if (EstEntier(a) && OffreAuxEntiers(op)) return CalculeEntier(a, op, b);
     if (EstReel(a) && OffreAuxReels(op)) return CalculeReel(a, op, b, arrondi);

@@ -44,6 +44,10 @@ struct ResultatCalcul {
     Drapeaux drapeaux;
 };
 
+// Whether a's type offers the operation: + − × to every type, ÷, remainder and √ to the reals,
+// the others to the integers.
+bool TypeOffre(const Etat& a, Operation op);
+
 // a op b, both read under a's type (b's own type is ignored, and so is b for RacineCarree and
 // Non). An operation the type does not offer is undefined and raises no flag. Integers ignore
 // the rounding direction; shifts count by b's bytes 1..n read unsigned. Never throws.
