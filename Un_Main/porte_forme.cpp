@@ -52,3 +52,7 @@ std::string PorteDeLaForme::Copie(core::FormatCopie format) const {
 void PorteDeLaForme::Colle(std::string_view texte) { ColleDesOctets(texte); }
 
 void PorteDeLaForme::ChangeSigne() { ChangeLeSigne(); }
+
+void PorteDeLaForme::Adopte(const core::Etat& valeur) {
+    Agit([&valeur](const core::Etat& e) { return core::Adoption(e, valeur); });
+}

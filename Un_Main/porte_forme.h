@@ -22,6 +22,7 @@ public:
     std::string Copie(core::FormatCopie format) const override;
     void Colle(std::string_view texte) override;
     void ChangeSigne() override;
+    void Adopte(const core::Etat& valeur) override;
 
 private:
     TFrm_Main& fenetre_;

@@ -84,6 +84,9 @@ Issue Bascule(const Etat& avant, int bit);
 // The sign changed, as ChangeSigne changes it: "Changer le signe : 5 devient -5 (complément à
 // deux modulo 256)", "Changer le signe : 1,5 devient -1,5 (bit de signe mis à 1)".
 Issue ChangementDeSigne(const Etat& avant);
+// A value handed in whole, bytes and type, such as a calculation's result: "Valeur adoptée en
+// réel double : 0,3", "Valeur adoptée en entier court : 255".
+Issue Adoption(const Etat& avant, const Etat& valeur);
 // Bytes pasted, as ColleOctets reads them: "« 00 00 c0 3f » collé dans les octets 1 à 4 :
 // 00 00 C0 3F" (bytes 1..n in memory order). A text it refuses is refused with an Exception
 // whose message says why, and "« 00;00 » refusé : valeur inchangée".

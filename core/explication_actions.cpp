@@ -131,6 +131,14 @@ Issue ChangementDeSigne(const Etat& avant) {
     return issue;
 }
 
+Issue Adoption(const Etat&, const Etat& valeur) {
+    Issue issue{valeur};
+    if (!EstEntier(valeur) && !EstReel(valeur)) return issue;
+    issue.explication = "Valeur adoptée en " + std::string(NomDuType[valeur.TypeCourant]) + " : " +
+                        (EstEntier(valeur) ? DecimalNonSigne(valeur) : TexteDuPas(valeur) + SansTexteReel(valeur));
+    return issue;
+}
+
 Issue Pas(const Etat& avant, bool suivant) {
     Issue issue{avant};
     const bool fait = suivant ? Suivant(issue.etat) : Precedent(issue.etat);

@@ -58,6 +58,8 @@ public:
     // Bytes read from a text by the core's paste reader; a text it refuses changes nothing.
     virtual void Colle(std::string_view texte) = 0;
     virtual void ChangeSigne() = 0;
+    // This value, its ten bytes and its type, becomes the form's, such as a calculation's result.
+    virtual void Adopte(const core::Etat& valeur) = 0;
 };
 
 }  // namespace porte

@@ -47,6 +47,9 @@ Action Bit(int bit) {
 Action Oppose() {
     return [](const Etat& e) { return ChangementDeSigne(e); };
 }
+Action Adopte(std::uint8_t type, const char* octets) {
+    return [type, octets](const Etat&) { return Adoption(EtatDepuisHexa(EntierCourt, "00"), EtatDepuisHexa(type, octets)); };
+}
 Action Colle(std::string texte) {
     return [texte](const Etat& e) { return Collage(e, texte); };
 }
@@ -224,6 +227,11 @@ const Cas SansTexte[] = {
      "Changer le signe : (NaN signalant) devient (NaN signalant) (bit de signe mis à 1) ; NaN signalant : pas de "
      "texte réel"},
     {"signe_hors_des_types_rien", 0, "05", Oppose(), ""},
+    {"adopte_entier", EntierCourt, "00", Adopte(EntierCourt, "FF"), "Valeur adoptée en entier court : 255"},
+    {"adopte_reel_d_un_autre_type", EntierCourt, "00", Adopte(ReelDouble, "34 33 33 33 33 33 D3 3F"),
+     "Valeur adoptée en réel double : 0,3"},
+    {"adopte_nan_signalant", EntierCourt, "00", Adopte(ReelSimple, "01 00 80 7F"),
+     "Valeur adoptée en réel simple précision : (NaN signalant) ; NaN signalant : pas de texte réel"},
 };
 INSTANTIATE_TEST_SUITE_P(SansTexte, Explication, testing::ValuesIn(SansTexte), octets_test::NomDeLaLigne);
 
