@@ -14,6 +14,7 @@
 #include "cadre/menu_edition.h"
 #include "cadre/volet.h"
 #include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_calcul.h"
 #include "panneaux/panneau_lectures.h"
 
 // The menus' letters (D, A, I) are none of the window's accelerators (T N S R H B Z U F Q).
@@ -85,9 +86,10 @@ void CadreFenetre::Explique(const std::string& utf8) {
     }
 }
 
-void CadreFenetre::ValeurMontree(const core::Etat& valeur, core::OrdreOctets) {
+void CadreFenetre::ValeurMontree(const core::Etat& valeur, core::OrdreOctets ordre) {
     if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(valeur);
     if (lectures_ && lectures_->isVisible()) lectures_->Montre(valeur);
+    if (calcul_ && calcul_->isVisible()) calcul_->Montre(valeur, ordre);
 }
 
 bool CadreFenetre::event(QEvent* evenement) {

@@ -3,9 +3,9 @@
 // controls keep their size and places), the panels as docks around it, and a status line under
 // them that says what the last reading or button did.
 //
-// Each panel ("Anatomie du nombre", F2; "Toutes les lectures", F3) is a dock built with its panel
+// Each panel ("Anatomie du nombre", F2; "Toutes les lectures", F3; "Calcul", F4) is a dock built with its panel
 // the first time it is shown, so a start with every panel closed costs nothing more. It can be
-// closed, floated, moved to either side or below the form and tabbed with the other. The first
+// closed, floated, moved to either side or below the form and tabbed with the others. The first
 // time, panels open on the right, side by side in a fixed order (the anatomy first); where the
 // screen is not wide enough for that, tabbed together, and below the form where even one beside
 // it would not fit. F6 and Shift+F6 take the keyboard from the form to each open panel and back.
@@ -35,6 +35,7 @@ class QStatusBar;
 class QTabBar;
 class PanneauLectures;
 class PanneauAnatomie;
+class PanneauCalcul;
 class Volet;
 class ZoneDefilante;
 
@@ -69,8 +70,10 @@ public:
     // Null until the panel is first shown.
     PanneauAnatomie* Anatomie() const { return anatomie_; }
     PanneauLectures* Lectures() const { return lectures_; }
+    PanneauCalcul* Calcul() const { return calcul_; }
     QDockWidget* VoletAnatomie() const;
     QDockWidget* VoletLectures() const;
+    QDockWidget* VoletCalcul() const;
 
 protected:
     bool event(QEvent* evenement) override;
@@ -115,6 +118,7 @@ private:
     bool placesGardees_ = false;
     PanneauAnatomie* anatomie_ = nullptr;
     PanneauLectures* lectures_ = nullptr;
-    // In their fixed order: the anatomy, then the readings.
-    std::array<std::unique_ptr<Volet>, 2> volets_;
+    PanneauCalcul* calcul_ = nullptr;
+    // In their fixed order: the anatomy, the readings, the calculation.
+    std::array<std::unique_ptr<Volet>, 3> volets_;
 };

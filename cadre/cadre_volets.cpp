@@ -16,10 +16,11 @@
 #include "cadre/volet.h"
 #include "cadre/zone_defilante.h"
 #include "panneaux/panneau_anatomie.h"
+#include "panneaux/panneau_calcul.h"
 #include "panneaux/panneau_lectures.h"
 
 namespace {
-enum { VoletDeLAnatomie, VoletDesLectures };
+enum { VoletDeLAnatomie, VoletDesLectures, VoletDuCalcul };
 
 // The widget the keyboard goes to in a zone: the one it last left there, else the zone's first
 // stop of the tab sequence.
@@ -42,6 +43,8 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
          QStringLiteral("Montre dans un panneau les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines")},
         {QStringLiteral("Volet_Lectures"), QStringLiteral("Toutes les lectures"), QStringLiteral("Toutes les &lectures"),
          Qt::Key_F3, QStringLiteral("Montre dans un panneau les octets lus dans tous les types, dans les deux ordres")},
+        {QStringLiteral("Volet_Calcul"), QStringLiteral("Calcul"), QStringLiteral("&Calcul"), Qt::Key_F4,
+         QStringLiteral("Calcule dans un panneau une opération de la machine sur la valeur et une autre, avec ses drapeaux et son résultat exact")},
     };
     // What the user does in a panel goes to the form as a request through the door.
     const std::function<QWidget*()> contenus[] = {
@@ -63,6 +66,11 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
             lectures_ = new PanneauLectures;
             lectures_->OnChoisitType = [this](std::uint8_t code) { forme_.ChoisitType(code); };
             return lectures_;
+        },
+        [this] {
+            calcul_ = new PanneauCalcul;
+            calcul_->OnAdopte = [this](const core::Etat& valeur) { forme_.Adopte(valeur); };
+            return calcul_;
         },
     };
     for (std::size_t i = 0; i < volets_.size(); ++i) {
@@ -90,6 +98,7 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
 
 QDockWidget* CadreFenetre::VoletAnatomie() const { return volets_[VoletDeLAnatomie]->Dock(); }
 QDockWidget* CadreFenetre::VoletLectures() const { return volets_[VoletDesLectures]->Dock(); }
+QDockWidget* CadreFenetre::VoletCalcul() const { return volets_[VoletDuCalcul]->Dock(); }
 
 // A new dock goes where the saved arrangement had it, or on the right until it is first shown.
 void CadreFenetre::PlaceLeNouveauVolet(Volet& volet) {

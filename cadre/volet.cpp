@@ -35,7 +35,7 @@ QDockWidget& Volet::Construit() {
     dock_->setObjectName(entree_.nom);
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     const QString usage = QStringLiteral("%1 : %2 l'ouvre ou le ferme, F6 y passe ; sa barre de titre le "
-                                         "déplace, le détache ou le range en onglet avec l'autre panneau")
+                                         "déplace, le détache ou le range en onglet avec les autres panneaux")
                               .arg(entree_.titre, QKeySequence(entree_.touche).toString(QKeySequence::NativeText));
     dock_->setToolTip(usage);
     dock_->setAccessibleDescription(usage);

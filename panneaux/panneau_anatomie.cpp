@@ -8,20 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "panneaux/texte_copiable.h"
 #include "vues/grille_bits.h"
 #include "vues/texte_long.h"
 #include "core/core.h"
 
 namespace {
-// A text the user can select and copy but not change.
-QLineEdit* TexteCopiable(QWidget* parent, const QString& nom, const QString& bulle) {
-    auto* champ = new QLineEdit(parent);
-    champ->setReadOnly(true);
-    champ->setAccessibleName(nom);
-    champ->setToolTip(bulle);
-    return champ;
-}
-
 QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& bulle) {
     auto* etiquette = new QLabel(parent);
     etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
