@@ -29,7 +29,7 @@ const Ligne Lignes[] = {
     {"non signé entier sur 32 bits", core::EntierLong, "4294967295", false, {0xFF, 0xFF, 0xFF, 0xFF},
      "« 4294967295 » lu : 4294967295"},
     {"lettres lues jusqu'à l'étrangère", core::Entier, "12abc", false, {0x0C, 0x00}, "« 12abc » lu jusqu'à « a » : 12"},
-    {"réel double", core::ReelDouble, "0,1", false, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, "« 0,1 » lu : 0,1"},
+    {"réel double", core::ReelDouble, "0,1", false, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, "« 0,1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
     {"réel refusé", core::ReelDouble, "abc", true, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x08},
      "« abc » n'est pas un nombre réel : valeur inchangée"},
     {"réel trop grand", core::ReelSimple, "1E39", true, {0x11, 0x22, 0x33, 0x44},
