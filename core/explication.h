@@ -22,7 +22,7 @@
 //   hexadecimal, entier, "$1g2"      « $1g2 » lu : 00 12 ; « $ » et 1 autre caractère ignorés
 //   box 1, entier, Motorola, "10 1"  « 10 1 » lu dans l'octet 2 : 0000 0101
 //   Tout à Zéro                      Tout à Zéro : les 10 octets à 0
-//   Suivant from the double 0,1      Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »
+//   Suivant from the double 0,1      Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56) : 0,10000000000000002, que 15 chiffres montrent encore « 0,1 »
 //
 // A real reading compares the value kept with the text's exact value: "exact" when they are
 // equal; otherwise "arrondi au plus proche" when no value of the type lies nearer to the text

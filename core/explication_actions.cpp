@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "core/anatomie.h"
+#include "core/calcul.h"
 #include "core/codage_reel.h"
+#include "core/ecriture_decimale.h"
 #include "core/entiers.h"
 #include "core/explication.h"
 #include "core/explication_clauses.h"
@@ -81,7 +83,12 @@ std::string PasReel(const Etat& avant, const Etat& apres, bool suivant, bool fai
     std::string s = "le " + nom + (suivant ? " juste au-dessus de " : " juste au-dessous de ") + de;
     if (const std::optional<int> ecart = Ecart(avant, apres)) s += " (écart 2^" + std::to_string(*ecart) + ")";
     const std::string vers = TexteDuPas(apres);
-    if (vers == de) return s + ", que 15 chiffres montrent encore « " + de + " »";
+    if (vers == de) {
+        // Fifteen digits hide the step; the shortest writing that reads back to the neighbour shows it.
+        const std::optional<Decimal> plusCourte = PlusCourte(apres);
+        if (plusCourte) s += " : " + EcritureDecimale(*plusCourte);
+        return s + ", que 15 chiffres montrent encore « " + de + " »";
+    }
     return s + " : " + vers;
 }
 

@@ -94,7 +94,8 @@ private slots:
                                      << "Ordre Intel : octet de plus petite adresse en tête" << Vues{};
         QTest::newRow("Suivant depuis le double 0,1")
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("0,1"), tab, Touche(Qt::Key_F2), Suivant()}
-            << "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"
+            << "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56) : 0,10000000000000002, que 15 chiffres "
+               "montrent encore « 0,1 »"
             << Vues{{"Ed_Hexa", "3F B9 99 99 99 99 99 9B"}};
         QTest::newRow("Haut dans le non signé")
             << Actions{Alt(Qt::Key_N), Tape("255"), Touche(Qt::Key_Up)} << "Suivant : 255 + 1 = 0 modulo 256"
@@ -136,8 +137,8 @@ private slots:
                "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
         QTest::newRow("Bas depuis le double 1,5")
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("1,5"), Touche(Qt::Key_Down)}
-            << "Précédent : le réel double juste au-dessous de 1,5 (écart 2^-52), que 15 chiffres montrent encore "
-               "« 1,5 »";
+            << "Précédent : le réel double juste au-dessous de 1,5 (écart 2^-52) : 1,4999999999999998, que 15 chiffres "
+               "montrent encore « 1,5 »";
     }
     void ligneLongueDansLaLargeur() {
         QFETCH(Actions, actions);

@@ -183,10 +183,18 @@ const Cas SansTexte[] = {
     // No item chosen in the list: the type stays, and the line says it again.
     {"type_aucun_reste", Entier, "34 12", Type(0), "Type entier : octets 1 à 2 relus sans conversion"},
     {"suivant_double_dixieme", ReelDouble, "9A 99 99 99 99 99 B9 3F", Voisin(true),
-     "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56), que 15 chiffres montrent encore « 0,1 »"},
-    // 1 - 2^-53 is 0,99999999999999988898: its 16th digit rounds the 15 up to 1
+     "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56) : 0,10000000000000002, que 15 chiffres montrent "
+     "encore « 0,1 »"},
+    // 1 - 2^-53 is 0,99999999999999988898: its 16th digit rounds the 15 up to 1, and sixteen
+    // nines are the fewest digits that read back to it
     {"precedent_double_un", ReelDouble, "00 00 00 00 00 00 F0 3F", Voisin(false),
-     "Précédent : le réel double juste au-dessous de 1 (écart 2^-53), que 15 chiffres montrent encore « 1 »"},
+     "Précédent : le réel double juste au-dessous de 1 (écart 2^-53) : 0,9999999999999999, que 15 chiffres montrent "
+     "encore « 1 »"},
+    // 1 + 2^-63 = 1,000000000000000000108…: 1 + 10^-19 is the one 20-digit decimal within half
+    // a step of it
+    {"suivant_etendu_un", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Voisin(true),
+     "Suivant : le réel étendu juste au-dessus de 1 (écart 2^-63) : 1,0000000000000000001, que 15 chiffres montrent "
+     "encore « 1 »"},
     {"suivant_simple_un", ReelSimple, "00 00 80 3F", Voisin(true),
      "Suivant : le réel simple précision juste au-dessus de 1 (écart 2^-23) : 1,00000011920929"},
     {"suivant_double_zero", ReelDouble, "00 00 00 00 00 00 00 00", Voisin(true),
