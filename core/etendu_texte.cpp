@@ -33,7 +33,7 @@ Decimal ChiffresSignificatifs(const Etendu& x) {
         if (i >= 0) {
             ++d.chiffres[i];
         } else {
-            d.chiffres = "1";
+            d.chiffres.assign(1, '1');
             ++d.exposant;
         }
     }
