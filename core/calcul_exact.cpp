@@ -1,74 +1,87 @@
-// The exact result as integers: an operand is m × 2^q with m an integer (codage_reel.h), so a sum,
-// difference or product is an integer times a power of two, and a quotient or a square root is
-// read from N / D, with N and D integers, through floor(x × 10^e) for the e that gives it 40
-// digits; floor(√y) = ⌊√⌊y⌋⌋ lets the root's digits come from an integer square root.
+// The exact result as a rational: an operand is m × 2^q with m an integer (codage_reel.h), so a
+// sum, difference or product is an integer over a power of two, whose decimal ends, and a quotient
+// is n / d. Forty digits of n / d are floor(n × 10^e / d) for the e that gives forty; those of a
+// root come from an integer square root, since floor(√y) = ⌊√⌊y⌋⌋.
 #include "core/calcul_exact.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "core/calcul_reels.h"
 #include "core/codage_reel.h"
+#include "core/ecart.h"
 #include "core/ecriture_decimale.h"
 #include "core/entier_gmp.h"
+#include "core/explication_clauses.h"
+#include "core/rationnel_gmp.h"
 
 namespace core {
 
 namespace {
 
 constexpr int ChiffresCoupes = 40;
+constexpr long BitsAuDelaDuResultat = 200;
 
-// m × 2^q with the sign in m.
-void Signe(GrandEntier& m, const ValeurBinaire& v) {
-    mpz_set_ui(m.get(), 0);
-    mpz_import(m.get(), 1, 1, sizeof v.significande, 0, 0, &v.significande);
-    if (v.negatif) mpz_neg(m.get(), m.get());
-}
-
-std::string Ecrit(const GrandEntier& m, long q) {
-    const bool negatif = mpz_sgn(m.get()) < 0;
-    GrandEntier grandeur;
-    mpz_abs(grandeur.get(), m.get());
-    return (negatif ? "-" : "") + ChiffresExacts(grandeur, q);
-}
-
-std::string SommeOuProduit(const ValeurBinaire& va, Operation op, const ValeurBinaire& vb) {
-    GrandEntier ma, mb;
-    Signe(ma, va);
-    Signe(mb, vb);
-    if (op == Operation::Multiplication) {
-        mpz_mul(ma.get(), ma.get(), mb.get());
-        return Ecrit(ma, static_cast<long>(va.exposant) + vb.exposant);
-    }
-    // Both on the smaller exponent's grid.
-    const int q = std::min(va.exposant, vb.exposant);
-    mpz_mul_2exp(ma.get(), ma.get(), static_cast<mp_bitcnt_t>(va.exposant - q));
-    mpz_mul_2exp(mb.get(), mb.get(), static_cast<mp_bitcnt_t>(vb.exposant - q));
-    if (op == Operation::Addition) {
-        mpz_add(ma.get(), ma.get(), mb.get());
+// m × 2^q as a rational.
+void EnRationnel(mpq_ptr x, const ValeurBinaire& v) {
+    mpz_import(mpq_numref(x), 1, 1, sizeof v.significande, 0, 0, &v.significande);
+    mpz_set_ui(mpq_denref(x), 1);
+    if (v.negatif) mpq_neg(x, x);
+    if (v.exposant >= 0) {
+        mpq_mul_2exp(x, x, static_cast<mp_bitcnt_t>(v.exposant));
     } else {
-        mpz_sub(ma.get(), ma.get(), mb.get());
+        mpq_div_2exp(x, x, static_cast<mp_bitcnt_t>(-v.exposant));
     }
-    return Ecrit(ma, q);
 }
 
-// |x| = n / d, both positive.
-struct Fraction {
-    GrandEntier n;
-    GrandEntier d{1};
-};
-
-// m × 2^q into n / d.
-void EnFraction(Fraction& x, std::uint64_t m, long q) {
-    mpz_import(x.n.get(), 1, 1, sizeof m, 0, 0, &m);
-    mpz_set_ui(x.d.get(), 1);
-    mpz_mul_2exp((q >= 0 ? x.n : x.d).get(), (q >= 0 ? x.n : x.d).get(), static_cast<mp_bitcnt_t>(q >= 0 ? q : -q));
+// a, or a op b, where the operation has a real result: false for a root of a negative number or a
+// division by zero. A root leaves a alone in x.
+bool Operandes(mpq_ptr x, const Etat& a, Operation op, const Etat& b) {
+    if (!EstReel(a)) return false;
+    const std::optional<ValeurBinaire> va = ValeurFinie(a);
+    if (!va) return false;
+    EnRationnel(x, *va);
+    if (op == Operation::RacineCarree) return mpq_sgn(x) >= 0;
+    const std::optional<ValeurBinaire> vb = ValeurFinie(SousLeTypeDe(a, b));
+    if (!vb) return false;
+    Rationnel y;
+    EnRationnel(y.get(), *vb);
+    switch (op) {
+        case Operation::Addition: mpq_add(x, x, y.get()); return true;
+        case Operation::Soustraction: mpq_sub(x, x, y.get()); return true;
+        case Operation::Multiplication: mpq_mul(x, x, y.get()); return true;
+        case Operation::Division:
+            if (mpq_sgn(y.get()) == 0) return false;
+            mpq_div(x, x, y.get());
+            return true;
+        default: return false;
+    }
 }
 
-// floor(x × 10^e), or floor(√x × 10^e) for a root, and whether nothing is left below it.
-bool Tronque(const Fraction& x, long e, bool racine, GrandEntier& f) {
+// √x for x = n / 2^j >= 0, exact where it is a binary value; otherwise s / 2^k for the integer
+// square root s of x × 4^k, with k taken so that s has some 200 bits, and a last half unit that
+// keeps it off every shorter binary value.
+void Racine(mpq_ptr x) {
+    const long j = static_cast<long>(mpz_scan1(mpq_denref(x), 0));
+    const long k = (j + 1) / 2 + BitsAuDelaDuResultat;
+    GrandEntier s, reste;
+    mpz_mul_2exp(s.get(), mpq_numref(x), static_cast<mp_bitcnt_t>(2 * k - j));
+    mpz_sqrtrem(s.get(), reste.get(), s.get());
+    long echelle = k;
+    if (mpz_sgn(reste.get()) != 0) {
+        mpz_mul_2exp(s.get(), s.get(), 1);
+        mpz_add_ui(s.get(), s.get(), 1);
+        ++echelle;
+    }
+    mpq_set_z(x, s.get());
+    mpq_div_2exp(x, x, static_cast<mp_bitcnt_t>(echelle));
+}
+
+// floor(|x| × 10^e), or floor(√x × 10^e) for a root, and whether nothing is left below it.
+bool Tronque(mpq_srcptr x, long e, bool racine, GrandEntier& f) {
     GrandEntier n, d, reste, puissance(10);
-    mpz_set(n.get(), x.n.get());
-    mpz_set(d.get(), x.d.get());
+    mpz_abs(n.get(), mpq_numref(x));
+    mpz_set(d.get(), mpq_denref(x));
     mpz_pow_ui(puissance.get(), puissance.get(), static_cast<unsigned long>((racine ? 2 : 1) * std::abs(e)));
     mpz_mul((e >= 0 ? n : d).get(), (e >= 0 ? n : d).get(), puissance.get());
     mpz_fdiv_qr(f.get(), reste.get(), n.get(), d.get());
@@ -80,10 +93,11 @@ bool Tronque(const Fraction& x, long e, bool racine, GrandEntier& f) {
     return exact;
 }
 
-// The first 40 significant digits of x > 0 (of √x for a root), "…" after them where more follow.
-std::string PremiersChiffres(bool negatif, const Fraction& x, bool racine) {
-    // log10 of x within one or two; the root's is half of it.
-    long position = static_cast<long>(mpz_sizeinbase(x.n.get(), 10)) - static_cast<long>(mpz_sizeinbase(x.d.get(), 10));
+// The first 40 significant digits of x ≠ 0 (of √x for a root), "…" after them where more follow.
+std::string PremiersChiffres(mpq_srcptr x, bool racine) {
+    // log10 |x| within one or two; the root's is half of it.
+    long position = static_cast<long>(mpz_sizeinbase(mpq_numref(x), 10)) -
+                    static_cast<long>(mpz_sizeinbase(mpq_denref(x), 10));
     if (racine) position /= 2;
     long e = ChiffresCoupes - position;
     GrandEntier f, bas(10), haut(10);
@@ -94,7 +108,7 @@ std::string PremiersChiffres(bool negatif, const Fraction& x, bool racine) {
         e += mpz_cmp(f.get(), bas.get()) < 0 ? 1 : -1;
         exact = Tronque(x, e, racine, f);
     }
-    Decimal d{negatif, f.Decimal(), static_cast<int>(-e)};
+    Decimal d{mpq_sgn(x) < 0, f.Decimal(), static_cast<int>(-e)};
     const std::size_t fin = d.chiffres.find_last_not_of('0') + 1;
     d.exposant += static_cast<int>(d.chiffres.size() - fin);
     d.chiffres.resize(fin);
@@ -103,37 +117,33 @@ std::string PremiersChiffres(bool negatif, const Fraction& x, bool racine) {
     return s;
 }
 
+// Every digit of n / 2^j.
+std::string TousLesChiffres(mpq_srcptr x) {
+    GrandEntier m;
+    mpz_abs(m.get(), mpq_numref(x));
+    const long j = static_cast<long>(mpz_scan1(mpq_denref(x), 0));
+    return (mpq_sgn(x) < 0 ? "-" : "") + ChiffresExacts(m, -j);
+}
+
 }  // namespace
 
 std::string ChiffresDuResultatExact(const Etat& a, Operation op, const Etat& b) {
-    if (!EstReel(a)) return {};
-    const std::optional<ValeurBinaire> va = ValeurFinie(a);
-    Etat bSousA = b;
-    bSousA.TypeCourant = a.TypeCourant;
-    const std::optional<ValeurBinaire> vb = ValeurFinie(bSousA);
-    if (!va) return {};
+    Rationnel x;
+    if (!Operandes(x.get(), a, op, b)) return {};
+    if (mpq_sgn(x.get()) == 0) return "0";
     switch (op) {
-        case Operation::Addition:
-        case Operation::Soustraction:
-        case Operation::Multiplication: return vb ? SommeOuProduit(*va, op, *vb) : std::string();
-        case Operation::Division: {
-            if (!vb || vb->significande == 0) return {};
-            if (va->significande == 0) return "0";
-            Fraction x;
-            EnFraction(x, va->significande, static_cast<long>(va->exposant) - vb->exposant);
-            GrandEntier diviseur(vb->significande);
-            mpz_mul(x.d.get(), x.d.get(), diviseur.get());
-            return PremiersChiffres(va->negatif != vb->negatif, x, false);
-        }
-        case Operation::RacineCarree: {
-            if (va->significande == 0) return "0";
-            if (va->negatif) return {};
-            Fraction x;
-            EnFraction(x, va->significande, va->exposant);
-            return PremiersChiffres(false, x, true);
-        }
-        default: return {};
+        case Operation::Division: return PremiersChiffres(x.get(), false);
+        case Operation::RacineCarree: return PremiersChiffres(x.get(), true);
+        default: return TousLesChiffres(x.get());
     }
+}
+
+std::string EcartDuResultat(const Etat& a, Operation op, const Etat& b, const ResultatCalcul& resultat) {
+    Rationnel exact;
+    if (!resultat.defini || !Operandes(exact.get(), a, op, b)) return {};
+    if (op == Operation::RacineCarree) Racine(exact.get());
+    const std::optional<Ecart> ecart = MesureEcart(resultat.valeur, exact.get());
+    return ecart ? TexteDeLEcart(*ecart) : std::string();
 }
 
 }  // namespace core

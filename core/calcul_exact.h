@@ -26,4 +26,11 @@ namespace core {
 // Zero is "0", whatever the signs of the operands.
 std::string ChiffresDuResultatExact(const Etat& a, Operation op, const Etat& b);
 
+// How far Calcule's result lies from the exact one: résultat − exact, then that difference in
+// ulps of the result, each to three significant digits: "+1,11E-17 (0,4 ulp)" for the double
+// 0,1 + 0,2, "0 (0 ulp)" for an exact result. A square root's exact value is taken two hundred
+// bits beyond the result, which no result can be as near to without being it. Empty where
+// ChiffresDuResultatExact is, and for a result that is undefined or not a finite number.
+std::string EcartDuResultat(const Etat& a, Operation op, const Etat& b, const ResultatCalcul& resultat);
+
 }  // namespace core

@@ -71,11 +71,15 @@ std::string ArrondiDuTexte(const Etat& garde, std::string_view texte, const std:
     if (EstAuPlusProche(garde, exact.get())) s += " au plus proche";
     const std::string texteGarde = TexteDuReel(garde);
     if (texteGarde != lu) s += " en " + std::string(NomDuType[garde.TypeCourant]) + " : " + texteGarde;
-    return s + ", écart " + (ecart->difference.negatif ? "" : "+") + EcritureDecimale(ecart->difference) + " (" +
-           EcritureDecimale(ecart->ulps) + " ulp)";
+    return s + ", écart " + TexteDeLEcart(*ecart);
 }
 
 }  // namespace
+
+std::string TexteDeLEcart(const Ecart& ecart) {
+    const bool signe = !ecart.difference.negatif && ecart.difference.chiffres != "0";
+    return (signe ? "+" : "") + EcritureDecimale(ecart.difference) + " (" + EcritureDecimale(ecart.ulps) + " ulp)";
+}
 
 std::string SansTexteReel(const Etat& apres) {
     try {

@@ -1,7 +1,7 @@
 // The exact result beside the rounded one: every digit of a sum, difference or product, the first
-// forty of a quotient or a root, and nothing where there is no exact real result. Expected digits
-// were worked out with exact rational arithmetic apart from the program (bytes are the operands'
-// little-endian images).
+// forty of a quotient or a root, nothing where there is no exact real result, and how far a rounded
+// result lies from it. Expected digits were worked out with exact rational arithmetic apart from
+// the program (bytes are the operands' little-endian images).
 #include <vector>
 
 #include "core/calcul_exact.h"
@@ -103,5 +103,47 @@ TEST(ResultatExactLong, ProduitDesPlusPetitsDenormalisesEtendus) {
     EXPECT_EQ(s.find_first_not_of('0', 2), 2u + 9900u);
     EXPECT_EQ(s.back(), '5');
 }
+
+}  // namespace
+
+namespace {
+
+struct LigneEcart {
+    const char* nom;
+    std::uint8_t type;
+    std::vector<std::uint8_t> a;
+    Operation op;
+    std::vector<std::uint8_t> b;
+    bool defini;
+    std::vector<std::uint8_t> resultat;  // the rounded result, written here by hand
+    const char* ecart;
+};
+
+const LigneEcart Ecarts[] = {
+    // 0,3000000000000000444… - 0,3000000000000000166… = 2^-55, half of the result's ulp 2^-54.
+    {"0,1 + 0,2 au plus proche", Double, Double01, Operation::Addition, Double02, true,
+     {0x34, 0x33, 0x33, 0x33, 0x33, 0x33, 0xD3, 0x3F}, "+2,78E-17 (0,5 ulp)"},
+    // 0,333333313465118408203125 - 1/3 = -2/3 of 2^-25.
+    {"1 ÷ 3 vers zéro en simple", Simple, {0, 0, 0x80, 0x3F}, Operation::Division, {0, 0, 0x40, 0x40}, true,
+     {0xAA, 0xAA, 0xAA, 0x3E}, "-1,99E-8 (-0,667 ulp)"},
+    // 1,4142135623730951454… - √2 = 9,667E-17, 0,4354 of 2^-52.
+    {"racine de 2", Double, DoubleDeux, Operation::RacineCarree, DoubleZero, true,
+     {0xCD, 0x3B, 0x7F, 0x66, 0x9E, 0xA0, 0xF6, 0x3F}, "+9,67E-17 (0,435 ulp)"},
+    {"racine de 4 exacte", Double, DoubleQuatre, Operation::RacineCarree, DoubleZero, true, DoubleDeux, "0 (0 ulp)"},
+    {"1 + 1 exact", Double, DoubleUn, Operation::Addition, DoubleUn, true, DoubleDeux, "0 (0 ulp)"},
+    {"résultat infini", Double, DoubleMax, Operation::Multiplication, DoubleDeux, true, DoubleInfini, ""},
+    {"résultat indéfini", Six, {0x81, 0, 0, 0, 0, 0}, Operation::Division, {0, 0, 0, 0, 0, 0}, false, {}, ""},
+};
+
+class EcartDuResultat : public testing::TestWithParam<LigneEcart> {};
+
+TEST_P(EcartDuResultat, ResultatMoinsExactEnUlps) {
+    const reels_outils::SeparateurFixe virgule(',');
+    const LigneEcart& l = GetParam();
+    const core::ResultatCalcul resultat{l.defini, EtatAvec(l.type, l.resultat), {}};
+    EXPECT_EQ(core::EcartDuResultat(EtatAvec(l.type, l.a), l.op, EtatAvec(Court, l.b), resultat), l.ecart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecarts, EcartDuResultat, testing::ValuesIn(Ecarts), octets_test::NomDePhrase);
 
 }  // namespace
