@@ -53,6 +53,8 @@ PanneauCalcul::PanneauCalcul(QWidget* parent)
       signe_(TexteCopiable(this, QStringLiteral("Résultat signé"),
                            QStringLiteral("Le résultat lu comme entier signé en complément à deux"))),
       reel_(TexteCopiable(this, QStringLiteral("Résultat réel"), QStringLiteral("Le résultat arrondi, comme le champ réel l'écrit"))),
+      ecart_(TexteCopiable(this, QStringLiteral("Écart en ulps"),
+                           QStringLiteral("Le résultat moins le résultat exact, puis cet écart en unités du dernier bit du résultat, à trois chiffres significatifs"))),
       titreExact_(new QLabel(this)),
       exact_(new TexteLong(this)),
       utiliser_(Bouton(this, QStringLiteral("Utilis&er le résultat"), QStringLiteral("Utiliser le résultat"),
@@ -106,11 +108,12 @@ PanneauCalcul::PanneauCalcul(QWidget* parent)
     formulaire_->addRow(QStringLiteral("Non signé :"), nonSigne_);
     formulaire_->addRow(QStringLiteral("Signé :"), signe_);
     formulaire_->addRow(QStringLiteral("Réel :"), reel_);
+    formulaire_->addRow(QStringLiteral("Écart :"), ecart_);
     // A caption tells what its field shows, under the mouse as well.
     for (QWidget* champ : std::initializer_list<QWidget*>{a_, champB_, operations_, arrondis_}) {
         entree_->labelForField(champ)->setToolTip(champ->toolTip());
     }
-    for (QLineEdit* champ : {hexa_, nonSigne_, signe_, reel_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
+    for (QLineEdit* champ : {hexa_, nonSigne_, signe_, reel_, ecart_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
     colonne->addLayout(formulaire_);
     colonne->addWidget(titreExact_);
     colonne->addWidget(exact_);
@@ -150,6 +153,7 @@ void PanneauCalcul::Montre(const core::Etat& a, core::OrdreOctets ordre) {
         formulaire_->setRowVisible(nonSigne_, !reel);
         formulaire_->setRowVisible(signe_, !reel);
         formulaire_->setRowVisible(reel_, reel);
+        formulaire_->setRowVisible(ecart_, reel);
         entree_->setRowVisible(arrondis_, reel);
         titreExact_->setVisible(reel);
         exact_->setVisible(reel);
@@ -194,6 +198,7 @@ void PanneauCalcul::Recalcule() {
     const auto op = static_cast<core::Operation>(calcul.operation);
     MontreLeResultat(core::Calcule(valeurA_, op, valeurB_, core::Arrondis[calcul.arrondi]));
     if (core::EstReel(valeurA_)) {
+        ecart_->setText(QString::fromStdString(core::EcartDuResultat(valeurA_, op, valeurB_, resultat_)));
         const std::string exact = core::ChiffresDuResultatExact(valeurA_, op, valeurB_);
         titreExact_->setText(exact.empty() ? QStringLiteral("Résultat exact : sans objet")
                                            : QStringLiteral("Résultat exact :"));

@@ -62,6 +62,7 @@ private:
     QLineEdit* nonSigne_;
     QLineEdit* signe_;
     QLineEdit* reel_;
+    QLineEdit* ecart_;
     QLabel* titreExact_;
     TexteLong* exact_;
     std::array<QLabel*, 6> drapeaux_;

@@ -138,18 +138,21 @@ private slots:
         QTest::addColumn<QString>("hexa");
         QTest::addColumn<QString>("reel");
         QTest::addColumn<QString>("exact");
+        QTest::addColumn<QString>("ecart");
         QTest::addColumn<QString>("drapeaux");
         QTest::newRow("0,1 + 0,2 en réel double")
             << int(core::ReelDouble) << Double01 << "addition" << "au plus proche" << "0,2" << "3F D3 33 33 33 33 33 34"
-            << "0,3" << "0,3000000000000000166533453693773481063544750213623046875"
+            << "0,3" << "0,3000000000000000166533453693773481063544750213623046875" << "+2,78E-17 (0,5 ulp)"
             << "Inexact : oui|Dépassement : non|Sous-dépassement : non|Invalide : non|Division par zéro : non|Retenue : non";
         QTest::newRow("1 ÷ 3 vers zéro en réel simple")
             << int(core::ReelSimple) << Octets{0x00, 0x00, 0x80, 0x3F} << "division" << "vers zéro" << "3"
             << "3E AA AA AA" << "0,333333313465118" << "0,3333333333333333333333333333333333333333…"
+            << "-1,99E-8 (-0,667 ulp)"
             << "Inexact : oui|Dépassement : non|Sous-dépassement : non|Invalide : non|Division par zéro : non|Retenue : non";
         QTest::newRow("1 ÷ 3 vers +∞ en réel simple")
             << int(core::ReelSimple) << Octets{0x00, 0x00, 0x80, 0x3F} << "division" << "vers +∞" << "3"
             << "3E AA AA AB" << "0,333333343267441" << "0,3333333333333333333333333333333333333333…"
+            << "+9,93E-9 (0,333 ulp)"
             << "Inexact : oui|Dépassement : non|Sous-dépassement : non|Invalide : non|Division par zéro : non|Retenue : non";
     }
     void calculReel() {
@@ -164,6 +167,7 @@ private slots:
         QTEST(Vue(QStringLiteral("Résultat exact")), "exact");
         QTEST(Vue(QStringLiteral("Résultat en hexadécimal")), "hexa");
         QTEST(Vue(QStringLiteral("Résultat réel")), "reel");
+        QTEST(Vue(QStringLiteral("Écart en ulps")), "ecart");
         QTEST(Drapeaux(), "drapeaux");
         QVERIFY(panneau_->ListeArrondis().isVisible());
     }
