@@ -26,7 +26,7 @@ QString Cote(QDockWidget& dock) {
 
 QList<QDockWidget*> Ouverts() {
     QList<QDockWidget*> ouverts;
-    for (QDockWidget* dock : {Cadre().VoletAnatomie(), Cadre().VoletLectures()}) {
+    for (QDockWidget* dock : {Cadre().VoletAnatomie(), Cadre().VoletLectures(), Cadre().VoletCalcul()}) {
         if (dock && !dock->isHidden()) ouverts << dock;
     }
     return ouverts;

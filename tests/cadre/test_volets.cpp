@@ -58,8 +58,8 @@ private slots:
     void initTestCase() {
         QVERIFY(DemarreLaFenetre());
         // Nothing of a panel is built before it is first shown.
-        QVERIFY(!Cadre().VoletAnatomie() && !Cadre().VoletLectures());
-        QVERIFY(!Cadre().Anatomie() && !Cadre().Lectures());
+        QVERIFY(!Cadre().VoletAnatomie() && !Cadre().VoletLectures() && !Cadre().VoletCalcul());
+        QVERIFY(!Cadre().Anatomie() && !Cadre().Lectures() && !Cadre().Calcul());
     }
     void init() {
         DispositionDeDepart();
@@ -75,6 +75,7 @@ private slots:
         QTest::addColumn<QString>("nom");
         QTest::newRow("anatomie") << "&Anatomie du nombre" << Qt::Key_F2 << "Anatomie du nombre" << "Volet_Anatomie";
         QTest::newRow("lectures") << "Toutes les &lectures" << Qt::Key_F3 << "Toutes les lectures" << "Volet_Lectures";
+        QTest::newRow("calcul") << "&Calcul" << Qt::Key_F4 << "Calcul" << "Volet_Calcul";
     }
     void entreesDuMenu() {
         QFETCH(QString, texte);
