@@ -34,8 +34,22 @@ void EnRationnel(mpq_ptr x, const ValeurBinaire& v) {
     }
 }
 
+// IEEE's remainder x − q·y, q the integer nearest x / y, ties to even; y ≠ 0.
+void Reste(mpq_ptr x, mpq_srcptr y) {
+    Rationnel quotient;
+    mpq_div(quotient.get(), x, y);
+    GrandEntier q, reste;
+    mpz_fdiv_qr(q.get(), reste.get(), mpq_numref(quotient.get()), mpq_denref(quotient.get()));
+    mpz_mul_2exp(reste.get(), reste.get(), 1);
+    const int moitie = mpz_cmp(reste.get(), mpq_denref(quotient.get()));
+    if (moitie > 0 || (moitie == 0 && mpz_odd_p(q.get()))) mpz_add_ui(q.get(), q.get(), 1);
+    mpq_set_z(quotient.get(), q.get());
+    mpq_mul(quotient.get(), quotient.get(), y);
+    mpq_sub(x, x, quotient.get());
+}
+
 // a, or a op b, where the operation has a real result: false for a root of a negative number or a
-// division by zero. A root leaves a alone in x.
+// division or remainder by zero. A root leaves a alone in x.
 bool Operandes(mpq_ptr x, const Etat& a, Operation op, const Etat& b) {
     if (!EstReel(a)) return false;
     const std::optional<ValeurBinaire> va = ValeurFinie(a);
@@ -53,6 +67,10 @@ bool Operandes(mpq_ptr x, const Etat& a, Operation op, const Etat& b) {
         case Operation::Division:
             if (mpq_sgn(y.get()) == 0) return false;
             mpq_div(x, x, y.get());
+            return true;
+        case Operation::Reste:
+            if (mpq_sgn(y.get()) == 0) return false;
+            Reste(x, y.get());
             return true;
         default: return false;
     }

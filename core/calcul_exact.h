@@ -4,7 +4,8 @@
 // computes with GMP's integers alone, so no digit depends on the host's long double; it never
 // rounds the result and never shows it.
 //
-// A sum, difference or product of two binary values is a binary value, whose decimal ends:
+// A sum, difference, product or IEEE remainder of two binary values is a binary value, whose
+// decimal ends:
 // every digit of it is written, positionally as the anatomy's exact value is (up to some
 // 23,000 digits for a product of 80-bit denormals). A quotient or a square root may have no
 // end: its first 40 significant digits are written, cut and not rounded, in the real field's
@@ -21,8 +22,8 @@
 
 namespace core {
 
-// Empty where the operation has no exact real result to show: an integer type, the remainder,
-// an operand infinite, NaN or unnormal, a division by zero, the root of a negative number.
+// Empty where the operation has no exact real result to show: an integer type, an operand
+// infinite, NaN or unnormal, a division or remainder by zero, the root of a negative number.
 // Zero is "0", whatever the signs of the operands.
 std::string ChiffresDuResultatExact(const Etat& a, Operation op, const Etat& b);
 

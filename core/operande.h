@@ -22,8 +22,11 @@ namespace core {
 // or why it was refused. Never throws.
 Issue LitOperande(const Etat& avant, std::string_view texte);
 
-// The value as the window writes it in the field that reads it back: its unsigned decimal, or
-// the real field's text.
+// The value as a text that the operand's reader reads back to it: its unsigned decimal, or the
+// shortest decimal of a real value in the real field's style ("0,30000000000000004" for the
+// double 0,1 + 0,2, where the field's fifteen digits would read back as 0,3); the field's own
+// text where no decimal reads back (infinities, NaNs, the rare 80-bit value whose shortest
+// decimal the field's reader rounds otherwise).
 std::string TexteOperande(const Etat&);
 
 }  // namespace core

@@ -83,12 +83,14 @@ private slots:
         QVERIFY2(Ecarts({{"Ed_Hexa", "3F D3 33 33 33 33 33 34"}, {"Ed_Reel", "0,3"}}).isEmpty(),
                  qPrintable(Ecarts({{"Ed_Hexa", "3F D3 33 33 33 33 33 34"}})));
         QCOMPARE(Cadre().Explication().text(), QStringLiteral("Valeur adoptée en réel double : 0,3"));
-        QCOMPARE(VueDuPanneau(QStringLiteral("Valeur A")), QStringLiteral("0,3"));
+        // The panel writes A as the shortest decimal that reads back to it, where the window's
+        // fifteen digits show 0,3.
+        QCOMPARE(VueDuPanneau(QStringLiteral("Valeur A")), QStringLiteral("0,30000000000000004"));
 
         QTest::mouseClick(&Panneau().BoutonEchanger(), Qt::LeftButton);
         QVERIFY2(Ecarts({{"Ed_Hexa", "3F C9 99 99 99 99 99 9A"}}).isEmpty(),
                  qPrintable(Ecarts({{"Ed_Hexa", "3F C9 99 99 99 99 99 9A"}})));
-        QCOMPARE(Panneau().ChampB().text(), QStringLiteral("0,3"));
+        QCOMPARE(Panneau().ChampB().text(), QStringLiteral("0,30000000000000004"));
     }
 
     // Real keys: F4 closes and opens the panel, Alt+V reaches B, digits typed there compute, Alt+E

@@ -66,11 +66,28 @@ TEST(LitOperandeLong, TexteEnorme) {
     EXPECT_LT(entier.explication.size(), 200u);
 }
 
-TEST(TexteOperande, CommeLaFenetreLEcrit) {
+TEST(TexteOperande, SeRelitEnLaMemeValeur) {
     const reels_outils::SeparateurFixe virgule(',');
     EXPECT_EQ(core::TexteOperande(EtatAvec(core::EntierCourt, {0xFF})), "255");
     EXPECT_EQ(core::TexteOperande(EtatAvec(core::ReelSimple, {0x00, 0x00, 0xC0, 0xBF})), "-1,5");
+    EXPECT_EQ(core::TexteOperande(EtatAvec(core::ReelSimple, {0xCD, 0xCC, 0xCC, 0x3D})), "0,1");
+    // 0,1 + 0,2 in double: fifteen digits would say 0,3, which reads back one ulp lower.
+    EXPECT_EQ(core::TexteOperande(EtatAvec(core::ReelDouble, {0x34, 0x33, 0x33, 0x33, 0x33, 0x33, 0xD3, 0x3F})),
+              "0,30000000000000004");
+    EXPECT_EQ(core::TexteOperande(EtatAvec(core::ReelDouble, {1, 0, 0, 0, 0, 0, 0, 0})), "5E-324");
     EXPECT_EQ(core::TexteOperande(EtatAvec(core::ReelDouble, {0, 0, 0, 0, 0, 0, 0xF0, 0x7F})), "INF");
+}
+
+// Every 80-bit value with a 1 in its last significand bit near 1 needs 20 digits or so: the text
+// must read back through the field's reader whichever writing it chooses.
+TEST(TexteOperande, EtenduSeRelitToujours) {
+    const reels_outils::SeparateurFixe virgule(',');
+    for (std::uint8_t bas = 1; bas < 64; bas += 2) {
+        const core::Etat e = EtatAvec(core::ReelEtendu, {bas, 0x5A, 0x33, 0x71, 0x0C, 0xE1, 0x9B, 0xC4, 0xFF, 0x3F});
+        core::Etat relu = EtatAvec(core::ReelEtendu, {});
+        core::LitReel(relu, core::TexteOperande(e));
+        EXPECT_EQ(relu.Valeur, e.Valeur) << core::TexteOperande(e);
+    }
 }
 
 }  // namespace

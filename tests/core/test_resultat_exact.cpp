@@ -57,6 +57,15 @@ const Ligne Lignes[] = {
      "359538626972463141629054847463408713596141135051689993197834953606314521560057077521179117265533756343080917907"
      "028764928468642653778928365536935093407075033972099821153102564152490980180778657888151737016910267884609166473"
      "806445896331617118664246696549595652408289446337476354361838599762500808052368249716736"},
+    // IEEE's remainder: the quotient's nearest integer, ties to even.
+    {"reste de 1 par 4 : quotient 0", Double, DoubleUn, Operation::Reste, DoubleQuatre, "1"},
+    {"reste de 5 par 2 : égalité vers le quotient pair 2", Double, {0, 0, 0, 0, 0, 0, 0x14, 0x40}, Operation::Reste,
+     DoubleDeux, "1"},
+    {"reste de 7 par 2 : égalité vers le quotient pair 4", Double, {0, 0, 0, 0, 0, 0, 0x1C, 0x40}, Operation::Reste,
+     DoubleDeux, "-1"},
+    {"reste de 0,2 par 0,1 en double", Double, Double02, Operation::Reste, Double01, "0"},
+    {"reste de 1 par 0,1 en double", Double, DoubleUn, Operation::Reste, Double01,
+     "-0,000000000000000055511151231257827021181583404541015625"},
     // Forty digits, cut.
     {"1 ÷ 3 en simple", Simple, {0, 0, 0x80, 0x3F}, Operation::Division, {0, 0, 0x40, 0x40},
      "0,3333333333333333333333333333333333333333…"},
@@ -77,7 +86,7 @@ const Ligne Lignes[] = {
     {"racine d'un négatif", Double, DoubleMoinsUn, Operation::RacineCarree, DoubleZero, ""},
     {"infini + 1", Double, DoubleInfini, Operation::Addition, DoubleUn, ""},
     {"1 + NaN", Double, DoubleUn, Operation::Addition, DoubleNaN, ""},
-    {"reste", Double, DoubleUn, Operation::Reste, DoubleQuatre, ""},
+    {"reste par zéro", Double, DoubleUn, Operation::Reste, DoubleZero, ""},
     {"entier", Court, {0x05}, Operation::Addition, {0x03}, ""},
 };
 
@@ -131,6 +140,9 @@ const LigneEcart Ecarts[] = {
      {0xCD, 0x3B, 0x7F, 0x66, 0x9E, 0xA0, 0xF6, 0x3F}, "+9,67E-17 (0,435 ulp)"},
     {"racine de 4 exacte", Double, DoubleQuatre, Operation::RacineCarree, DoubleZero, true, DoubleDeux, "0 (0 ulp)"},
     {"1 + 1 exact", Double, DoubleUn, Operation::Addition, DoubleUn, true, DoubleDeux, "0 (0 ulp)"},
+    // The remainder is exact: 1 - 10 × 0,1 = -2^-54.
+    {"reste de 1 par 0,1 exact", Double, DoubleUn, Operation::Reste, Double01, true, {0, 0, 0, 0, 0, 0, 0x90, 0xBC},
+     "0 (0 ulp)"},
     {"résultat infini", Double, DoubleMax, Operation::Multiplication, DoubleDeux, true, DoubleInfini, ""},
     {"résultat indéfini", Six, {0x81, 0, 0, 0, 0, 0}, Operation::Division, {0, 0, 0, 0, 0, 0}, false, {}, ""},
 };
