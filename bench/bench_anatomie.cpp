@@ -61,6 +61,7 @@ void BM_AnatomieComplete(benchmark::State& state) {
         benchmark::DoNotOptimize(NomClasse(ClasseDe(e)));
         benchmark::DoNotOptimize(Champs(e));
         benchmark::DoNotOptimize(ValeurExacte(e));
+        benchmark::DoNotOptimize(EcriturePlusCourte(e));
         benchmark::DoNotOptimize(HexaFlottant(e));
         benchmark::DoNotOptimize(Ulp(e));
         Etat suivant = e, precedent = e;

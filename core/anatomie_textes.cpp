@@ -1,7 +1,9 @@
 #include "core/anatomie_textes.h"
 
 #include "core/anatomie.h"
+#include "core/calcul.h"
 #include "core/chiffres.h"
+#include "core/ecriture_decimale.h"
 #include "core/etendu.h"
 #include "core/ieee.h"
 #include "core/reel6.h"
@@ -66,6 +68,11 @@ std::string PoidsDuBitDeSigne(const Etat& e) {
     const std::string poids = std::to_string(std::uint64_t{1} << haut);
     return "bit " + std::to_string(haut) + " : +" + poids + " en non signé, -" + poids +
            " en complément à deux";
+}
+
+std::string EcriturePlusCourte(const Etat& e) {
+    const std::optional<Decimal> d = PlusCourte(e);
+    return d ? EcritureDecimale(*d) : std::string();
 }
 
 int ChiffresSignificatifs(std::string_view texte) {

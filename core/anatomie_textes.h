@@ -1,6 +1,7 @@
 #pragma once
 // The anatomy panel's texts beside the bits: each field's value as people read it, how the
-// top bit of an integer weighs, and how many significant digits an exact value has.
+// top bit of an integer weighs, how many significant digits an exact value has, and the
+// shortest writing of a real. It lays texts out; the numbers come from the core's other rooms.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ std::vector<std::string> DescriptionChamps(const Etat&);
 // For an integer type, how its top bit weighs in each reading, with n bytes:
 // "bit 7 : +128 en non signé, -128 en complément à deux". Empty for the real types.
 std::string PoidsDuBitDeSigne(const Etat&);
+
+// The shortest decimal that reads back to the value (PlusCourte) as the real field writes
+// numbers (EcritureDecimale): "0,1" for the double 0.1, "5E-324" for its smallest denormal,
+// "-0" for its negative zero. Empty for integers, infinities, NaNs and the 80-bit patterns
+// without a value.
+std::string EcriturePlusCourte(const Etat&);
 
 // The digits from the first nonzero digit to the last of a decimal text such as
 // ValeurExacte writes ("0,0625" has 3, "-2,5" 2, "100" 3); 0 for a zero or an empty text.

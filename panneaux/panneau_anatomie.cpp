@@ -50,6 +50,9 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
       champs_(Etiquette(this, QStringLiteral("Champs"), QStringLiteral("La valeur de chaque champ ; l'exposant avec et sans son biais"))),
       titreExacte_(new QLabel(this)),
       exacte_(new TexteLong(this)),
+      plusCourte_(TexteCopiable(this, QStringLiteral("Écriture la plus courte"),
+                                QStringLiteral("Le décimal le plus court qui se relit en cette valeur ; "
+                                               "de plusieurs, le plus proche d'elle"))),
       hexaFlottant_(TexteCopiable(this, QStringLiteral("Hexadécimal flottant"),
                                   QStringLiteral("La valeur comme littéral hexadécimal du C"))),
       ulp_(TexteCopiable(this, QStringLiteral("Ulp"),
@@ -89,10 +92,11 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     colonne->addWidget(champs_);
     colonne->addWidget(titreExacte_);
     colonne->addWidget(exacte_);
+    formulaire_->addRow(QStringLiteral("Écriture la plus courte :"), plusCourte_);
     formulaire_->addRow(QStringLiteral("Hexadécimal flottant :"), hexaFlottant_);
     formulaire_->addRow(QStringLiteral("Ulp :"), ulp_);
     // A caption tells what its field shows, under the mouse as well.
-    for (QLineEdit* champ : {hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
+    for (QLineEdit* champ : {plusCourte_, hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
     colonne->addLayout(formulaire_);
     auto* pas = new QHBoxLayout;
     pas->addWidget(precedent_);
@@ -128,9 +132,13 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
                                     .arg(chiffres)
                                     .arg(chiffres > 1 ? QStringLiteral("s") : QString()));
     exacte_->MontreTexte(QString::fromStdString(exacte));
-    // An integer has no exact value, hexadecimal float or ulp to show.
+    // An integer has no exact value, hexadecimal float or ulp to show; an infinity or a NaN no
+    // decimal that reads back to it.
     titreExacte_->setVisible(reel);
     exacte_->setVisible(reel);
+    const std::string plusCourte = core::EcriturePlusCourte(e);
+    formulaire_->setRowVisible(plusCourte_, !plusCourte.empty());
+    plusCourte_->setText(QString::fromStdString(plusCourte));
     formulaire_->setRowVisible(hexaFlottant_, reel);
     formulaire_->setRowVisible(ulp_, reel);
     hexaFlottant_->setText(QString::fromStdString(core::HexaFlottant(e)));

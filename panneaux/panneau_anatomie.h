@@ -1,7 +1,8 @@
 #pragma once
 // The number's anatomy beside the window: the value's bits by field, its class, each field's
-// value, its exact decimal value, its hexadecimal float, the weight of its last bit, and two
-// buttons that step to the neighbouring values; under an integer type, how its top bit weighs.
+// value, its exact decimal value, its shortest writing, its hexadecimal float, the weight of its
+// last bit, and two buttons that step to the neighbouring values; under an integer type, how its
+// top bit weighs.
 //
 // It only shows: every text comes from the core, and what the user does in it (a bit flipped,
 // a step) goes to OnBascule, OnPrecedent and OnSuivant, whose handlers store the change and
@@ -42,6 +43,7 @@ private:
     QLabel* champs_;
     QLabel* titreExacte_;
     TexteLong* exacte_;
+    QLineEdit* plusCourte_;
     QLineEdit* hexaFlottant_;
     QLineEdit* ulp_;
     QPushButton* precedent_;

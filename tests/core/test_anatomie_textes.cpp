@@ -1,8 +1,9 @@
 // The anatomy panel's texts: each field as people read it, the sign bit's weights, the count
-// of significant digits.
+// of significant digits, the shortest writing.
 #include <gtest/gtest.h>
 
 #include "tests/core/octets_test.h"
+#include "tests/core/reels_outils.h"
 
 namespace {
 
@@ -70,6 +71,43 @@ TEST(PoidsDuBitDeSigne, ParLargeurEtRienPourLesReels) {
     EXPECT_EQ(core::PoidsDuBitDeSigne(EtatAvec(core::EntierLong, {})),
               "bit 31 : +2147483648 en non signé, -2147483648 en complément à deux");
     EXPECT_EQ(core::PoidsDuBitDeSigne(EtatAvec(core::ReelDouble, {})), "");
+}
+
+struct CasPlusCourte {
+    const char* nom;
+    std::uint8_t type;
+    std::vector<std::uint8_t> octets;  // byte 1 first
+    const char* texte;
+};
+
+void PrintTo(const CasPlusCourte& c, std::ostream* os) { *os << c.nom; }
+
+class EcriturePlusCourte : public testing::TestWithParam<CasPlusCourte> {};
+
+TEST_P(EcriturePlusCourte, CommeLeChampReel) {
+    const reels_outils::SeparateurFixe virgule(',');
+    EXPECT_EQ(core::EcriturePlusCourte(EtatAvec(GetParam().type, GetParam().octets)), GetParam().texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, EcriturePlusCourte,
+    testing::Values(
+        CasPlusCourte{"double_0_1", core::ReelDouble, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, "0,1"},
+        CasPlusCourte{"double_plus_petit_denormal", core::ReelDouble, {1, 0, 0, 0, 0, 0, 0, 0}, "5E-324"},
+        CasPlusCourte{"double_moins_zero", core::ReelDouble, {0, 0, 0, 0, 0, 0, 0, 0x80}, "-0"},
+        // 2^25 + 20 = 33554452 has fifteen positions or fewer: positional.
+        CasPlusCourte{"simple_entier", core::ReelSimple, {0x05, 0x00, 0x00, 0x4C}, "33554452"},
+        // 2^-128 = 2,938735877055718...E-39.
+        CasPlusCourte{"reel6_plus_petit", core::Reel, {0x01, 0, 0, 0, 0, 0x80}, "-2,938735877056E-39"},
+        CasPlusCourte{"etendu_plus_petit_denormal", core::ReelEtendu, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "4E-4951"},
+        CasPlusCourte{"etendu_infini", core::ReelEtendu, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}, ""},
+        CasPlusCourte{"simple_nan", core::ReelSimple, {0x00, 0x00, 0xC0, 0x7F}, ""},
+        CasPlusCourte{"entier_long", core::EntierLong, {0x78, 0x56, 0x34, 0x12}, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(EcriturePlusCourteSeparateur, SuitLeSeparateurDesReglagesRegionaux) {
+    const reels_outils::SeparateurFixe point('.');
+    EXPECT_EQ(core::EcriturePlusCourte(EtatAvec(core::ReelSimple, {0xCD, 0xCC, 0xCC, 0x3D})), "0.1");
 }
 
 TEST(ChiffresSignificatifs, DuPremierNonNulAuDernier) {

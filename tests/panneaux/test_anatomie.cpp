@@ -1,12 +1,15 @@
-// The anatomy panel alone: the layout it asks for when the value changes, and labels that show
-// their whole text after it.
+// The anatomy panel alone: the layout it asks for when the value changes, labels that show
+// their whole text after it, and the shortest writing of a real as a screen reader hears it.
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
 #include "panneaux/panneau_anatomie.h"
 #include "core/etat.h"
+#include "core/separateur.h"
 #include "tests/plateforme/principal_test.h"
 
 namespace {
@@ -15,6 +18,9 @@ namespace {
 // byte 1 first; the same bytes read as the 80-bit real, which has one field more.
 const core::Octets UnEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, 0x00, 0x00};
 const core::Octets DeuxEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40, 0x00, 0x00};
+// The double 0.1 (3FB9 9999 9999 999A); the single -infinity (FF80 0000).
+const core::Octets UnDixieme{0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F, 0x00, 0x00};
+const core::Octets MoinsInfiniSimple{0x00, 0x00, 0x80, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 // Counts the layouts a widget is asked for.
 class CompteurDeDispositions : public QObject {
@@ -53,6 +59,42 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
     }
     void cleanup() { fenetre_.reset(); }
+
+    // The shortest writing has its row for the finite reals alone; its caption is the buddy
+    // that names it, and both carry the field's tooltip.
+    void plusCourte_data() {
+        QTest::addColumn<core::Octets>("octets");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("texte");  // empty: no row
+        QTest::newRow("réel double 0,1") << UnDixieme << int(core::ReelDouble) << QStringLiteral("0,1");
+        QTest::newRow("réel simple moins l'infini") << MoinsInfiniSimple << int(core::ReelSimple) << QString();
+        QTest::newRow("entier court") << UnDixieme << int(core::EntierCourt) << QString();
+    }
+    void plusCourte() {
+        QFETCH(core::Octets, octets);
+        QFETCH(int, type);
+        QFETCH(QString, texte);
+        const char separateur = core::SeparateurDecimal;
+        core::SeparateurDecimal = ',';
+        panneau_->Montre(core::Etat{octets, static_cast<std::uint8_t>(type)});
+        core::SeparateurDecimal = separateur;
+        QLineEdit* champ = nullptr;
+        for (QLineEdit* candidat : panneau_->findChildren<QLineEdit*>()) {
+            if (candidat->accessibleName() == QStringLiteral("Écriture la plus courte")) champ = candidat;
+        }
+        QVERIFY(champ);
+        QCOMPARE(champ->isVisible(), !texte.isEmpty());
+        QCOMPARE(champ->text(), texte);
+        QVERIFY(champ->isReadOnly());
+        QVERIFY(champ->focusPolicy() & Qt::TabFocus);
+        QVERIFY(!champ->toolTip().isEmpty());
+        auto* legende = qobject_cast<QLabel*>(panneau_->findChild<QFormLayout*>()->labelForField(champ));
+        QVERIFY(legende);
+        QCOMPARE(legende->text(), QStringLiteral("Écriture la plus courte :"));
+        QCOMPARE(legende->buddy(), champ);
+        QCOMPARE(legende->toolTip(), champ->toolTip());
+        QCOMPARE(legende->isVisible(), !texte.isEmpty());
+    }
 
     // A new value of the same type keeps every label's number of lines: the panel asks for no
     // new layout. A type whose fields take more lines does, and its labels grow to hold them.
