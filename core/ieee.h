@@ -26,6 +26,11 @@ struct FormatIeee {
 
 inline constexpr FormatIeee FormatSimple{4, 8, 23};
 inline constexpr FormatIeee FormatDouble{8, 11, 52};
+// The two 16-bit reals of graphics and machine learning, which the readings show. bfloat16 keeps
+// the single's sign and 8-bit exponent and cuts its fraction to 7 bits, so its two bytes are the
+// top half of a single.
+inline constexpr FormatIeee FormatDemi{2, 5, 10};
+inline constexpr FormatIeee FormatBfloat16{2, 8, 7};
 
 struct ChampsIeee {
     bool negatif = false;

@@ -14,11 +14,6 @@ namespace core {
 
 namespace {
 
-// The two 16-bit reals of graphics and machine learning. bfloat16 keeps the single's sign and
-// 8-bit exponent and cuts its fraction to 7 bits, so its two bytes are the top half of a single.
-constexpr FormatIeee FormatDemi{2, 5, 10};
-constexpr FormatIeee FormatBfloat16{2, 8, 7};
-
 // Each reader gets the bytes as the window would hold a value of the row's type: in an Etat of
 // the row's type code, so that the window's own texts serve, or of code 0 for a row that no
 // type of the window reads.

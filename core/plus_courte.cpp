@@ -12,7 +12,8 @@
 // however far 2^q and 10^n are from 1. The largest 10^j that still has a multiple between cmin
 // and cmax gives the shortest decimals: any decimal with fewer digits would put a larger power
 // of ten inside. Fewer than ten multiples of 10^j lie inside, and the one nearest v is v's own
-// rounding to that power, kept within them.
+// rounding to that power, kept within them; a power of ten inside has one-digit rivals just
+// below it on the next grid down.
 #include "core/plus_courte.h"
 
 #include <cstdlib>
@@ -110,9 +111,11 @@ int PlusGrandPas(const Multiples& m, GrandEntier& pas) {
 }
 
 // v rounded to a multiple c of pas × 10^n, to nearest, ties to even, then kept within the
-// multiples inside the interval. v / (pas × 10^n) = c + (resteC × b + reste) / (pas × b) with
-// c its floor: twice that fraction's numerator is compared with its denominator.
-void PlusProche(const Multiples& m, const GrandEntier& pas, const Echelle& echelle, GrandEntier& c) {
+// multiples from plusPetit × 10^n to plusGrand × 10^n. v / (pas × 10^n) = c + (resteC × b +
+// reste) / (pas × b) with c its floor: twice that fraction's numerator is compared with its
+// denominator.
+void PlusProche(const Multiples& m, const GrandEntier& plusPetit, const GrandEntier& plusGrand, const GrandEntier& pas,
+                const Echelle& echelle, GrandEntier& c) {
     GrandEntier resteC, numerateur, denominateur, borne;
     mpz_fdiv_qr(c.get(), resteC.get(), m.quotient.get(), pas.get());
     mpz_mul(numerateur.get(), resteC.get(), echelle.Diviseur().get());
@@ -122,10 +125,40 @@ void PlusProche(const Multiples& m, const GrandEntier& pas, const Echelle& echel
     const int comparaison = mpz_cmp(numerateur.get(), denominateur.get());
     if (comparaison > 0 || (comparaison == 0 && mpz_odd_p(c.get()))) mpz_add_ui(c.get(), c.get(), 1);
 
-    mpz_cdiv_q(borne.get(), m.cmin.get(), pas.get());
+    mpz_cdiv_q(borne.get(), plusPetit.get(), pas.get());
     if (mpz_cmp(c.get(), borne.get()) < 0) mpz_set(c.get(), borne.get());
-    mpz_fdiv_q(borne.get(), m.cmax.get(), pas.get());
+    mpz_fdiv_q(borne.get(), plusGrand.get(), pas.get());
     if (mpz_cmp(c.get(), borne.get()) > 0) mpz_set(c.get(), borne.get());
+}
+
+// |c × pas × 10^n - v| × b / 10^n.
+void Ecart(const Multiples& m, const GrandEntier& c, const GrandEntier& pas, const Echelle& echelle, GrandEntier& ecart) {
+    GrandEntier v;
+    mpz_mul(v.get(), m.quotient.get(), echelle.Diviseur().get());
+    mpz_add(v.get(), v.get(), m.reste.get());
+    mpz_mul(ecart.get(), c.get(), pas.get());
+    mpz_mul(ecart.get(), ecart.get(), echelle.Diviseur().get());
+    mpz_sub(ecart.get(), ecart.get(), v.get());
+    mpz_abs(ecart.get(), ecart.get());
+}
+
+// Where the interval holds the power of ten pas × 10^n itself, the shortest decimals have one
+// digit, and so have the d × 10^(n+j-1) just below it, d up to 9, whose nearest competes: the
+// smallest bfloat16, 9,18E-41, is 9E-41 rather than 1E-40. No other digit count has two grids,
+// since a power of ten between two decimals of two digits or more would be a shorter one.
+void UnChiffreEnDessous(const Multiples& m, const Echelle& echelle, const GrandEntier& pas, GrandEntier& c, int& j) {
+    if (mpz_cmp_ui(c.get(), 1) != 0 || j == 0) return;
+    GrandEntier fin, neuf, d, ecartC, ecartD;
+    mpz_divexact_ui(fin.get(), pas.get(), 10);
+    mpz_mul_ui(neuf.get(), fin.get(), 9);
+    if (mpz_cmp(m.cmin.get(), neuf.get()) > 0) return;
+    PlusProche(m, m.cmin, neuf, fin, echelle, d);
+    Ecart(m, c, pas, echelle, ecartC);
+    Ecart(m, d, fin, echelle, ecartD);
+    const int comparaison = mpz_cmp(ecartD.get(), ecartC.get());
+    if (comparaison > 0 || (comparaison == 0 && mpz_odd_p(d.get()))) return;
+    mpz_swap(c.get(), d.get());
+    --j;
 }
 
 }  // namespace
@@ -144,8 +177,9 @@ Decimal PlusCourteBinaire(const ValeurBinaire& v, const FormatBinaire& f) {
     Multiples multiples;
     CompteMultiples(v, f, echelle, multiples);
     GrandEntier pas, c;
-    const int j = PlusGrandPas(multiples, pas);
-    PlusProche(multiples, pas, echelle, c);
+    int j = PlusGrandPas(multiples, pas);
+    PlusProche(multiples, multiples.cmin, multiples.cmax, pas, echelle, c);
+    UnChiffreEnDessous(multiples, echelle, pas, c, j);
     return {v.negatif, c.Decimal(), static_cast<int>(n + j)};
 }
 

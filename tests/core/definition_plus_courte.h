@@ -48,15 +48,30 @@ inline void Milieu(Rationnel& r, const Rationnel& a, const Rationnel& b) {
     mpq_div_2exp(r.get(), r.get(), 1);
 }
 
-// The magnitude next to e's, away from zero (plusGrand) or toward it; nothing past the
-// largest finite value.
+// A value and the magnitudes beside its own: below it (a zero below the smallest), above it
+// (nothing past the largest finite value); and whether nothing below it reads back to it.
+struct Voisinage {
+    ValeurBinaire valeur;
+    std::optional<ValeurBinaire> dessous;
+    std::optional<ValeurBinaire> dessus;
+    bool plancherNet = false;
+};
+
+// The magnitude next to e's, away from zero (plusGrand) or toward it.
 inline std::optional<ValeurBinaire> Voisine(Etat e, bool plusGrand) {
     const bool versPlus = plusGrand != BitDeSigne(e);
     if (!(versPlus ? Suivant(e) : Precedent(e))) return std::nullopt;
     return ValeurFinie(e);
 }
 
-// The reals that read back to e's magnitude, from the midpoints with its neighbours.
+// For a finite value, from the core's steps; the 6-byte real reads anything below 2^-128 as zero.
+inline Voisinage VoisinageDe(const Etat& e) {
+    Voisinage v{*ValeurFinie(e), Voisine(e, false), Voisine(e, true)};
+    v.plancherNet = e.TypeCourant == Reel && v.dessous && v.dessous->significande == 0;
+    return v;
+}
+
+// The reals that read back to a magnitude, from the midpoints with its neighbours.
 struct Intervalle {
     Rationnel valeur;
     Rationnel bas;
@@ -64,23 +79,21 @@ struct Intervalle {
     bool inclus = false;
 };
 
-inline void IntervalleDe(const Etat& e, const ValeurBinaire& v, Intervalle& i) {
-    Magnitude(i.valeur, v);
-    i.inclus = v.significande % 2 == 0;
+inline void IntervalleDe(const Voisinage& v, Intervalle& i) {
+    Magnitude(i.valeur, v.valeur);
+    i.inclus = v.valeur.significande % 2 == 0;
     Rationnel voisine;
-    const std::optional<ValeurBinaire> dessus = Voisine(e, true);
-    if (dessus && dessus->significande != 0) {
-        Magnitude(voisine, *dessus);
+    if (v.dessus) {
+        Magnitude(voisine, *v.dessus);
     } else {  // past the largest: one more unit of its last bit
-        Magnitude(voisine, {false, 1, v.exposant});
+        Magnitude(voisine, {false, 1, v.valeur.exposant});
         mpq_add(voisine.get(), voisine.get(), i.valeur.get());
     }
     Milieu(i.haut, i.valeur, voisine);
-    const std::optional<ValeurBinaire> dessous = Voisine(e, false);
-    if (e.TypeCourant == Reel && dessous && dessous->significande == 0) {
-        mpq_set(i.bas.get(), i.valeur.get());  // nothing below 2^-128 reads back to it
+    if (v.plancherNet) {
+        mpq_set(i.bas.get(), i.valeur.get());
     } else {
-        Magnitude(voisine, *dessous);
+        Magnitude(voisine, *v.dessous);
         Milieu(i.bas, i.valeur, voisine);
     }
 }
@@ -115,49 +128,64 @@ inline int CompareEcarts(const Rationnel& x, const Rationnel& y, const Rationnel
     return mpq_cmp(dx.get(), dy.get());
 }
 
-inline std::string Decrit(const Etat& e, const Decimal& d) {
-    std::string s = "type " + std::to_string(e.TypeCourant) + ", octets";
-    for (int k = 0; k < Taille(e); ++k) s += " " + std::to_string(e.Valeur[static_cast<std::size_t>(k)]);
-    return s + " : " + (d.negatif ? "-" : "") + d.chiffres + "E" + std::to_string(d.exposant);
+// Whether the last nonzero digit of y is even: 10 ends in 1 once written as 1E1.
+inline bool DernierChiffrePair(const GrandEntier& y) {
+    GrandEntier chiffres;
+    mpz_set(chiffres.get(), y.get());
+    while (mpz_sgn(chiffres.get()) != 0 && mpz_divisible_ui_p(chiffres.get(), 10))
+        mpz_divexact_ui(chiffres.get(), chiffres.get(), 10);
+    return mpz_even_p(chiffres.get());
 }
 
-// Empty when PlusCourte(e) meets the definition, else what it breaks and the value. The
-// decimal lies in the interval; no multiple of 10^(exposant+1) does, and so no decimal with
-// fewer digits (one would put a power of ten between itself and this decimal); of its
-// neighbours on the same digits, none is nearer, nor as near and even.
-inline std::string EcartALaDefinition(const Etat& e) {
-    const std::optional<ValeurBinaire> v = ValeurFinie(e);
-    const std::optional<Decimal> d = PlusCourte(e);
-    if (!v || !d) return "aucun décimal";
-    if (d->negatif != v->negatif) return "signe " + Decrit(e, *d);
-    if (v->significande == 0) {
-        if (d->chiffres == "0" && d->exposant == 0) return {};
-        return "zéro " + Decrit(e, *d);
-    }
-    if (d->chiffres.empty() || d->chiffres.front() == '0' || d->chiffres.back() == '0')
-        return "chiffres " + Decrit(e, *d);
+// Whether y × 10^k is a rival of x: inside, and nearer to the value, or as near with an even
+// last digit where x's is odd.
+inline bool Rival(const GrandEntier& y, long k, const Rationnel& x, bool xPair, const Intervalle& i) {
+    Rationnel ry;
+    ValeurDecimale(ry, y, k);
+    if (mpq_sgn(ry.get()) <= 0 || !Dedans(ry, i)) return false;
+    const int ecart = CompareEcarts(ry, x, i.valeur);
+    return ecart < 0 || (ecart == 0 && !xPair && DernierChiffrePair(y));
+}
+
+// Empty when d meets the definition for v, else what it breaks and `nom`. The decimal lies in
+// the interval. With two digits or more, no multiple of 10^(exposant+1) does, and so no decimal
+// with fewer digits (one would put a power of ten between itself and this decimal). No decimal
+// with as many digits is nearer, nor as near and even: its neighbours on the same grid (9E-41's
+// upper one is 1E-40), and for 1 × 10^k the nine one-digit decimals on the grid below.
+inline std::string EcartALaDefinition(const std::optional<Decimal>& d, const Voisinage& v, const std::string& nom) {
+    if (!d) return "aucun décimal " + nom;
+    const std::string texte = " " + nom + " : " + (d->negatif ? "-" : "") + d->chiffres + "E" + std::to_string(d->exposant);
+    if (d->negatif != v.valeur.negatif) return "signe" + texte;
+    if (v.valeur.significande == 0) return d->chiffres == "0" && d->exposant == 0 ? std::string() : "zéro" + texte;
+    if (d->chiffres.empty() || d->chiffres.front() == '0' || d->chiffres.back() == '0') return "chiffres" + texte;
 
     Intervalle i;
-    IntervalleDe(e, *v, i);
+    IntervalleDe(v, i);
     GrandEntier c;
     mpz_set_str(c.get(), d->chiffres.c_str(), 10);
     Rationnel x;
     ValeurDecimale(x, c, d->exposant);
-    if (!Dedans(x, i)) return "hors de l'intervalle " + Decrit(e, *d);
-    if (MultipleDedans(i, d->exposant + 1)) return "pas le plus court " + Decrit(e, *d);
+    if (!Dedans(x, i)) return "hors de l'intervalle" + texte;
+    if (d->chiffres.size() > 1 && MultipleDedans(i, d->exposant + 1)) return "pas le plus court" + texte;
 
     const bool pair = mpz_even_p(c.get());
-    for (const int pas : {-1, 1}) {
-        GrandEntier voisin;
-        if (pas < 0) mpz_sub_ui(voisin.get(), c.get(), 1);
-        else mpz_add_ui(voisin.get(), c.get(), 1);
-        Rationnel y;
-        ValeurDecimale(y, voisin, d->exposant);
-        const int ecart = CompareEcarts(y, x, i.valeur);
-        if (mpq_sgn(y.get()) > 0 && Dedans(y, i) && (ecart < 0 || (ecart == 0 && !pair)))
-            return "pas le plus proche " + Decrit(e, *d);
+    GrandEntier y;
+    mpz_sub_ui(y.get(), c.get(), 1);
+    if (Rival(y, d->exposant, x, pair, i)) return "pas le plus proche" + texte;
+    mpz_add_ui(y.get(), c.get(), 1);
+    if (Rival(y, d->exposant, x, pair, i)) return "pas le plus proche" + texte;
+    for (unsigned long chiffre = 1; d->chiffres == "1" && chiffre <= 9; ++chiffre) {
+        mpz_set_ui(y.get(), chiffre);
+        if (Rival(y, d->exposant - 1, x, pair, i)) return "pas le plus proche en dessous" + texte;
     }
     return {};
+}
+
+inline std::string EcartALaDefinition(const Etat& e) {
+    std::string nom = "type " + std::to_string(e.TypeCourant) + ", octets";
+    for (int k = 0; k < Taille(e); ++k) nom += " " + std::to_string(e.Valeur[static_cast<std::size_t>(k)]);
+    if (!ValeurFinie(e)) return "pas de valeur " + nom;
+    return EcartALaDefinition(PlusCourte(e), VoisinageDe(e), nom);
 }
 
 }  // namespace definition_plus_courte

@@ -8,6 +8,8 @@
 
 #include "core/codage_reel.h"
 #include "core/core.h"
+#include "core/ieee.h"
+#include "core/plus_courte.h"
 #include "tests/core/definition_plus_courte.h"
 #include "tests/core/octets_test.h"
 #include "tests/core/test_anatomie.h"
@@ -17,8 +19,7 @@ namespace {
 using namespace core;
 using octets_test::PrintTo;
 
-testing::AssertionResult EstLaPlusCourte(const Etat& e) {
-    const std::string ecart = definition_plus_courte::EcartALaDefinition(e);
+testing::AssertionResult SansEcart(const std::string& ecart) {
     if (ecart.empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << ecart;
 }
@@ -39,7 +40,7 @@ TEST_P(PlusCourteDefinition, ValeursAuHasard) {
     for (int i = 0; i < ValeursParType; ++i) {
         const Etat e = test_anatomie::EtatAuHasard(GetParam().code, alea, i);
         if (!ValeurFinie(e)) continue;
-        ASSERT_TRUE(EstLaPlusCourte(e));
+        ASSERT_TRUE(SansEcart(definition_plus_courte::EcartALaDefinition(e)));
     }
 }
 
@@ -56,9 +57,36 @@ TEST_P(PlusCourteDefinition, ValeursAuxBords) {
                 EcritCodage(e, {negatif, exposant, fraction});
                 for (bool (*pas)(Etat&) : {Suivant, Precedent}) {
                     Etat voisin = e;
-                    for (int k = 0; k < 4 && ValeurFinie(voisin); ++k, pas(voisin)) ASSERT_TRUE(EstLaPlusCourte(voisin));
+                    for (int k = 0; k < 4 && ValeurFinie(voisin); ++k, pas(voisin)) ASSERT_TRUE(SansEcart(definition_plus_courte::EcartALaDefinition(voisin)));
                 }
             }
+        }
+    }
+}
+
+// Every pattern of the two 16-bit formats of the readings, whose denormals have so few digits
+// that a power of ten and the one-digit decimals below it can both read back to one value; the
+// neighbours of a word are the words of the same sign on either side.
+TEST(PlusCourteDefinition16Bits, TousLesMotifs) {
+    for (const FormatIeee* f : {&FormatDemi, &FormatBfloat16}) {
+        const FormatCodage format = FormatCodageIeee(*f);
+        const auto valeur = [&](std::uint64_t mot) -> std::optional<ValeurBinaire> {
+            const ChampsIeee c = DecomposeIeee(mot, *f);
+            if (c.exposant == f->ExposantMax()) return std::nullopt;
+            return ValeurDuCodage({c.negatif, c.exposant, c.fraction}, format);
+        };
+        for (std::uint64_t mot = 0; mot <= 0xFFFF; ++mot) {
+            const std::optional<ValeurBinaire> v = valeur(mot);
+            const std::optional<Decimal> d = PlusCourteIeee(mot, *f);
+            if (!v) {
+                ASSERT_FALSE(d) << mot;
+                continue;
+            }
+            const std::uint64_t signe = mot & 0x8000, grandeur = mot & 0x7FFF;
+            const definition_plus_courte::Voisinage voisinage{
+                *v, grandeur == 0 ? std::nullopt : valeur(signe | (grandeur - 1)), valeur(signe | (grandeur + 1))};
+            const std::string nom = std::to_string(f->bitsFraction) + " bits de fraction, mot " + std::to_string(mot);
+            ASSERT_TRUE(SansEcart(definition_plus_courte::EcartALaDefinition(d, voisinage, nom)));
         }
     }
 }
