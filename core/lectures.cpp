@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/anatomie.h"
+#include "core/calcul.h"
+#include "core/codage_reel.h"
+#include "core/ecriture_decimale.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
 #include "core/etendu.h"
 #include "core/ieee.h"
+#include "core/plus_courte.h"
 #include "core/reels.h"
 
 namespace core {
@@ -28,14 +33,29 @@ struct Ligne {
 
 std::string EntreParentheses(Classe c) { return "(" + NomClasse(c) + ")"; }
 
-// The widening raises for a signalling NaN alone.
+std::string TexteInfini(bool negatif) { return negatif ? "-INF" : "INF"; }
+
+// A value as its shortest decimal, an infinity with its sign; a NaN as the real field shows it,
+// the widening raising for a signalling NaN alone.
 template <const FormatIeee& Format>
 std::string TexteDuReel16(const Etat& e) {
+    const std::uint64_t mot = LitPetitBoutiste(e, Format.taille);
+    if (const std::optional<Decimal> d = PlusCourteIeee(mot, Format)) return EcritureDecimale(*d);
+    const ChampsIeee champs = DecomposeIeee(mot, Format);
+    if (champs.fraction == 0) return TexteInfini(champs.negatif);
     try {
-        return EtenduEnTexte(IeeeVersEtendu(LitPetitBoutiste(e, Format.taille), Format));
+        return EtenduEnTexte(IeeeVersEtendu(mot, Format));
     } catch (const EInvalidOp&) {
         return EntreParentheses(Classe::NaNSignalant);
     }
+}
+
+// A value of the window's real types as its shortest decimal, an infinity with its sign, the
+// other patterns as the real field shows them.
+std::string LectureDuReel(const Etat& e) {
+    if (const std::optional<Decimal> d = PlusCourte(e)) return EcritureDecimale(*d);
+    if (ClasseDe(e) == Classe::Infini) return TexteInfini(BitDeSigne(e));
+    return TexteDuReel(e);
 }
 
 std::string NonSigne64(const Etat& e) { return std::to_string(LitPetitBoutiste(e, 8)); }
@@ -52,10 +72,10 @@ constexpr std::array<Ligne, 14> Lignes{{
     {"entier 64 bits signé", 8, 0, Signe64},
     {"demi précision", 2, 0, TexteDuReel16<FormatDemi>},
     {"bfloat16", 2, 0, TexteDuReel16<FormatBfloat16>},
-    {"réel simple précision", 4, ReelSimple, TexteDuReel},
-    {"réel", 6, Reel, TexteDuReel},
-    {"réel double", 8, ReelDouble, TexteDuReel},
-    {"réel étendu", 10, ReelEtendu, TexteDuReel},
+    {"réel simple précision", 4, ReelSimple, LectureDuReel},
+    {"réel", 6, Reel, LectureDuReel},
+    {"réel double", 8, ReelDouble, LectureDuReel},
+    {"réel étendu", 10, ReelEtendu, LectureDuReel},
 }};
 
 }  // namespace

@@ -11,15 +11,17 @@
 // `intel` reads bytes 1..taille as the little-endian memory image of the type, as the window
 // stores values; `motorola` as a big-endian image, byte 1 the most significant. The double 1,5
 // stored by the window is 00 00 00 00 00 00 F8 3F: Intel reads it as 1,5, Motorola as the
-// denormal 000000000000F83F, 3,13983658588571E-319.
+// denormal 000000000000F83F, 3,13984E-319.
 //
-// Integers are plain decimal, "-" for negatives, without grouping. Reals are the very text of
-// the real field: the 15-digit general format with SeparateurDecimal, "INF", "NAN"; half
-// precision and bfloat16 are widened exactly to the extended format and written the same way.
-// Where the real field would raise EInvalidOp (a signalling NaN of the IEEE formats, half and
-// bfloat16 included, or an 80-bit unnormal) the text is the pattern's class in parentheses:
-// "(NaN signalant)", "(non normalisé)". The 80-bit signalling NaNs, pseudo-NaNs and
-// pseudo-infinities show "NAN" and its pseudo-denormals "0", since the real field shows them so.
+// Integers are plain decimal, "-" for negatives, without grouping. Every real with a value is
+// its shortest decimal in its own format (PlusCourte; half precision and bfloat16 theirs too),
+// laid out as the real field lays numbers out (EcritureDecimale, SeparateurDecimal): "0,1",
+// "65500" for the largest half, "4E-4951" for the smallest 80-bit denormal, "-0". Infinities are
+// "INF" and "-INF", quiet NaNs "NAN" whatever their sign. Where the real field would raise
+// EInvalidOp (a signalling NaN of the IEEE formats, half and bfloat16 included, or an 80-bit
+// unnormal) the text is the pattern's class in parentheses: "(NaN signalant)", "(non normalisé)".
+// The 80-bit signalling NaNs, pseudo-NaNs and pseudo-infinities show "NAN", as the real field
+// shows them; its pseudo-denormals show their value.
 #include <cstddef>
 #include <cstdint>
 #include <string>

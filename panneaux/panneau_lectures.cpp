@@ -16,9 +16,10 @@
 
 namespace {
 
-// The widest texts a reading can have: a negative real with 15 digits and a four-digit negative
-// exponent, the lowest 64-bit integer, the class names of the patterns the real field refuses.
-const QString TextesLesPlusLarges[] = {QStringLiteral("-8,88888888888888E-4888"),
+// The widest texts a reading can have: a negative 80-bit real with the 21 digits its shortest
+// decimal may need and a four-digit negative exponent, the lowest 64-bit integer, the class
+// names of the patterns the real field refuses.
+const QString TextesLesPlusLarges[] = {QStringLiteral("-8,88888888888888888888E-4888"),
                                        QStringLiteral("-9223372036854775808"), QStringLiteral("(non normalisé)"),
                                        QStringLiteral("(NaN signalant)")};
 

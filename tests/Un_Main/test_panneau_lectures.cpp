@@ -95,7 +95,7 @@ private slots:
             << Actions{Alt(Qt::Key_B), Tape("1010"), tab} << QStringList{"entier 8 bits non signé=10|10"};
         QTest::newRow("réel double 1,5")
             << Actions{Choisit("réel double"), Alt(Qt::Key_R), Tape("1,5"), tab}
-            << QStringList{"réel double=1,5|3,13983658588571E-319", "entier 8 bits non signé=0|0"};
+            << QStringList{"réel double=1,5|3,13984E-319", "entier 8 bits non signé=0|0"};
         QTest::newRow("minimum signé en entier : 8000")
             << Actions{Choisit("entier"), Clic("Bt_S_Mini")}
             << QStringList{"entier 16 bits signé=-32768|128", "entier 8 bits non signé=0|0"};

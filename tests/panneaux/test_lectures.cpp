@@ -105,15 +105,16 @@ private slots:
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QStringList>("textes");
         QTest::newRow("double 1,5") << UnEtDemi << int(ReelDouble)
-                                    << QStringList{"réel double", "8", "1,5", "3,13983658588571E-319"};
+                                    << QStringList{"réel double", "8", "1,5", "3,13984E-319"};
         QTest::newRow("1,5, entier 64 bits") << UnEtDemi << int(Entier64NonSigne)
                                              << QStringList{"entier 64 bits non signé", "8", "4609434218613702656", "63551"};
         QTest::newRow("mini 64 bits, signé") << Mini64 << int(Entier64Signe)
                                              << QStringList{"entier 64 bits signé", "8", "-9223372036854775808", "128"};
         QTest::newRow("mini 64 bits, étendu") << Mini64 << int(ReelEtendu)
-                                              << QStringList{"réel étendu", "10", "0", "0"};
+                                              << QStringList{"réel étendu", "10", "3,3621031431120935063E-4932",
+                                                             "3,057815E-4944"};
         QTest::newRow("larges, étendu") << Larges << int(ReelEtendu)
-                                        << QStringList{"réel étendu", "10", "-6,58117104179573E2234", "(non normalisé)"};
+                                        << QStringList{"réel étendu", "10", "-6,581171041795731654E2234", "(non normalisé)"};
     }
     void cellules() {
         QFETCH(core::Octets, octets);
@@ -224,7 +225,7 @@ private slots:
         QTest::addColumn<int>("colonne");
         QTest::addColumn<QString>("texte");
         QTest::newRow("réel double, Motorola") << int(ReelDouble) << int(ModeleLectures::ColonneMotorola)
-                                               << "3,13983658588571E-319";
+                                               << "3,13984E-319";
         QTest::newRow("réel double, Intel") << int(ReelDouble) << int(ModeleLectures::ColonneIntel) << "1,5";
         QTest::newRow("entier 64 bits, Intel") << int(Entier64NonSigne) << int(ModeleLectures::ColonneIntel)
                                                << "4609434218613702656";
@@ -251,7 +252,7 @@ private slots:
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("rangee");
         QTest::newRow("réel double") << UnEtDemi << int(ReelDouble)
-                                     << "réel double, 8 octets, Intel : 1,5, Motorola : 3,13983658588571E-319";
+                                     << "réel double, 8 octets, Intel : 1,5, Motorola : 3,13984E-319";
         QTest::newRow("un octet") << Mini64 << int(Entier8Signe) << "entier 8 bits signé, 1 octet, Intel : 0, Motorola : 0";
         QTest::newRow("entier 64 bits signé") << Mini64 << int(Entier64Signe)
                                               << "entier 64 bits signé, 8 octets, Intel : -9223372036854775808, Motorola : 128";
@@ -307,9 +308,9 @@ private slots:
         const int motorola = ModeleLectures::ColonneMotorola;
         QTest::newRow("même valeur") << UnEtDemi << int(core::ReelDouble) << UnEtDemi << int(core::ReelDouble)
                                      << QList<QList<int>>{};
-        // Byte 1 is read by every row. 1,5 + 2^-52 is still "1,5" in 15 digits; the 80-bit
-        // denormal 0000 3FF8 0000 0000 0001 read Intel is written "0" as before; the 6-byte real
-        // read Motorola keeps its exponent byte 6, 00: zero.
+        // Byte 1 is read by every row. 1,5 + 2^-52 is 1,5000000000000002; the 80-bit denormals
+        // of both orders have new values; the 6-byte real read Motorola keeps its exponent byte 6,
+        // 00: zero.
         QTest::newRow("octet 1 de 00 à 01")
             << UnEtDemi << int(core::ReelDouble) << octet1 << int(core::ReelDouble)
             << QList<QList<int>>{{Entier8NonSigne, intel, motorola, 0}, {Entier8Signe, intel, motorola, 0},
@@ -318,11 +319,11 @@ private slots:
                                  {Entier64NonSigne, intel, motorola, 0}, {Entier64Signe, intel, motorola, 0},
                                  {Demi, intel, motorola, 0},             {Bfloat16, intel, motorola, 0},
                                  {ReelSimple, intel, motorola, 0},       {Reel6, intel, intel, 0},
-                                 {ReelDouble, motorola, motorola, 0},    {ReelEtendu, motorola, motorola, 0}};
+                                 {ReelDouble, intel, motorola, 0},       {ReelEtendu, intel, motorola, 0}};
         // Only the 80-bit row reads byte 10: Intel it is the top of the exponent, which makes
-        // an unnormal; Motorola the lowest byte of a denormal that is written "0" either way.
+        // an unnormal; Motorola the lowest byte of a denormal, whose value changes.
         QTest::newRow("octet 10 de 00 à 40") << UnEtDemi << int(core::ReelDouble) << octet10 << int(core::ReelDouble)
-                                             << QList<QList<int>>{{ReelEtendu, intel, intel, 0}};
+                                             << QList<QList<int>>{{ReelEtendu, intel, motorola, 0}};
         QTest::newRow("type seul, réel double puis réel")
             << UnEtDemi << int(core::ReelDouble) << UnEtDemi << int(core::Reel)
             << QList<QList<int>>{{Reel6, 0, motorola, 1}, {ReelDouble, 0, motorola, 1}};
@@ -331,7 +332,7 @@ private slots:
             << QList<QList<int>>{{Entier8NonSigne, 0, motorola, 1}, {Entier8Signe, 0, motorola, 1},
                                  {Entier16NonSigne, 0, motorola, 1}, {Entier16Signe, 0, motorola, 1}};
         QTest::newRow("octet 10 et type") << UnEtDemi << int(core::ReelDouble) << octet10 << int(core::ReelEtendu)
-                                          << QList<QList<int>>{{ReelEtendu, intel, intel, 0},
+                                          << QList<QList<int>>{{ReelEtendu, intel, motorola, 0},
                                                                {ReelDouble, 0, motorola, 1},
                                                                {ReelEtendu, 0, motorola, 1}};
     }
@@ -373,8 +374,8 @@ private slots:
         QTest::addColumn<char>("apres");
         QTest::addColumn<QString>("intel");
         QTest::addColumn<QString>("motorola");
-        QTest::newRow("virgule puis point") << ',' << '.' << "1.5" << "3.13983658588571E-319";
-        QTest::newRow("point puis virgule") << '.' << ',' << "1,5" << "3,13983658588571E-319";
+        QTest::newRow("virgule puis point") << ',' << '.' << "1.5" << "3.13984E-319";
+        QTest::newRow("point puis virgule") << '.' << ',' << "1,5" << "3,13984E-319";
     }
     void separateur() {
         QFETCH(char, avant);
