@@ -28,12 +28,18 @@ struct Attendu {
     bool defilement;  // the form scrolls in its place
 };
 
-// What each screen leaves room for: beside the form, the two panels side by side would need
-// 402 + 354 + 554 pixels and separators; one of them alone, 402 + 554.
+// What each screen leaves room for: beside the form, the readings alone need 402 + 753 pixels and
+// separators, their value columns holding the 21 digits of an 80-bit shortest decimal; below
+// it, the two panels side by side need 354 + 753.
 Attendu AttenduSurCetEcran() {
     const QSize ecran = Ecran().size();
-    if (ecran.width() >= 1000) {
+    if (ecran.width() >= 1200) {
         return {Anatomie + QStringLiteral(" à droite, ") + Lectures + QStringLiteral(" à droite, en onglets : ") +
+                    Anatomie + QStringLiteral(" | ") + Lectures,
+                false};
+    }
+    if (ecran.width() >= 1000) {
+        return {Anatomie + QStringLiteral(" en bas, ") + Lectures + QStringLiteral(" en bas, côte à côte : ") +
                     Anatomie + QStringLiteral(" | ") + Lectures,
                 false};
     }
