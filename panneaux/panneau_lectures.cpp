@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -61,7 +62,15 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     copier->setShortcutContext(Qt::WidgetShortcut);
     connect(copier, &QAction::triggered, this, [this] { CopieLaCellule(); });
     table_->addAction(copier);
-    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Popped up rather than run in a loop of its own, as a field's menu is: whatever the user
+    // does next (a key, a click elsewhere) reaches the window and closes it.
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(table_, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        auto* menu = new QMenu(table_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions(table_->actions());
+        menu->popup(table_->viewport()->mapToGlobal(position));
+    });
 
     connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { Choisit(index); });
     table_->installEventFilter(this);

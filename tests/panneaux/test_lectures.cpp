@@ -3,11 +3,15 @@
 // width that cuts no text, the changes told to the view, the decimal separator and the keys.
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -244,6 +248,33 @@ private slots:
         QTest::keyClick(&Table(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), texte);
         QCOMPARE(choix_, 0);
+    }
+
+    // The right button pops up "Copier" without a loop of its own, as a field's menu does, so the
+    // program goes on handling what comes next; the entry copies the cell.
+    void menu_contextuel() {
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        const int niveau = QThread::currentThread()->loopLevel();
+        bool dansUneBoucle = false;
+        QTimer::singleShot(0, this, [&] {
+            if (QThread::currentThread()->loopLevel() <= niveau) return;
+            dansUneBoucle = true;
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        const QPoint centre = Centre(ReelDouble, ModeleLectures::ColonneIntel);
+        QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, centre);
+        QContextMenuEvent demande(QContextMenuEvent::Mouse, centre, Table().viewport()->mapToGlobal(centre));
+        QCoreApplication::sendEvent(Table().viewport(), &demande);
+        QCoreApplication::processEvents();
+        QVERIFY(!dansUneBoucle);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), "&Copier");
+        QGuiApplication::clipboard()->setText("avant");
+        menu->actions().first()->trigger();
+        menu->close();
+        QCOMPARE(QGuiApplication::clipboard()->text(), "1,5");
     }
 
     // A screen reader reads any cell of a row as the whole row, then the cell's own column and text.
