@@ -33,9 +33,8 @@ bool TypeOffre(const Etat& a, Operation op) {
 }
 
 ResultatCalcul Calcule(const Etat& a, Operation op, const Etat& b, Arrondi arrondi) {
-    if (EstEntier(a) && OffreAuxEntiers(op)) return CalculeEntier(a, op, b);
-    if (EstReel(a) && OffreAuxReels(op)) return CalculeReel(a, op, b, arrondi);
-    return {false, a, {}};
+    if (!TypeOffre(a, op)) return {false, a, {}};
+    return EstEntier(a) ? CalculeEntier(a, op, b) : CalculeReel(a, op, b, arrondi);
 }
 
 }  // namespace core

@@ -22,18 +22,6 @@ namespace {
 constexpr int ChiffresCoupes = 40;
 constexpr long BitsAuDelaDuResultat = 200;
 
-// m × 2^q as a rational.
-void EnRationnel(mpq_ptr x, const ValeurBinaire& v) {
-    mpz_import(mpq_numref(x), 1, 1, sizeof v.significande, 0, 0, &v.significande);
-    mpz_set_ui(mpq_denref(x), 1);
-    if (v.negatif) mpq_neg(x, x);
-    if (v.exposant >= 0) {
-        mpq_mul_2exp(x, x, static_cast<mp_bitcnt_t>(v.exposant));
-    } else {
-        mpq_div_2exp(x, x, static_cast<mp_bitcnt_t>(-v.exposant));
-    }
-}
-
 // IEEE's remainder x − q·y, q the integer nearest x / y, ties to even; y ≠ 0.
 void Reste(mpq_ptr x, mpq_srcptr y) {
     Rationnel quotient;
@@ -54,12 +42,12 @@ bool Operandes(mpq_ptr x, const Etat& a, Operation op, const Etat& b) {
     if (!EstReel(a)) return false;
     const std::optional<ValeurBinaire> va = ValeurFinie(a);
     if (!va) return false;
-    EnRationnel(x, *va);
+    ValeurEnRationnel(x, *va);
     if (op == Operation::RacineCarree) return mpq_sgn(x) >= 0;
     const std::optional<ValeurBinaire> vb = ValeurFinie(SousLeTypeDe(a, b));
     if (!vb) return false;
     Rationnel y;
-    EnRationnel(y.get(), *vb);
+    ValeurEnRationnel(y.get(), *vb);
     switch (op) {
         case Operation::Addition: mpq_add(x, x, y.get()); return true;
         case Operation::Soustraction: mpq_sub(x, x, y.get()); return true;

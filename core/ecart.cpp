@@ -16,15 +16,6 @@ namespace {
 
 constexpr int ChiffresGardes = 3;
 
-// q × 2^k, for k of either sign.
-void MultipliePuissanceDeDeux(mpq_ptr q, int k) {
-    if (k >= 0) {
-        mpq_mul_2exp(q, q, static_cast<mp_bitcnt_t>(k));
-    } else {
-        mpq_div_2exp(q, q, static_cast<mp_bitcnt_t>(-k));
-    }
-}
-
 // a / 10^k as entier + reste / den with 0 <= reste < den, for a > 0.
 void Tranche(mpq_srcptr a, long k, GrandEntier& entier, GrandEntier& reste, GrandEntier& den) {
     GrandEntier num, puissance;
@@ -75,9 +66,7 @@ Decimal TroisChiffres(mpq_srcptr q) {
 std::optional<ValeurBinaire> Difference(const Etat& e, mpq_srcptr exact, mpq_ptr difference) {
     const std::optional<ValeurBinaire> v = ValeurFinie(e);
     if (!v) return v;
-    mpq_set_z(difference, GrandEntier(v->significande).get());
-    MultipliePuissanceDeDeux(difference, v->exposant);
-    if (v->negatif) mpq_neg(difference, difference);
+    ValeurEnRationnel(difference, *v);
     mpq_sub(difference, difference, exact);
     return v;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // GMP's rationals owned for the length of a scope, as exact values and the distances between
-// them need them. Internal to the core; it holds a number and never writes one.
+// them need them, and a real value's bits made one. Internal to the core; it never writes a number.
 #include <gmp.h>
+
+#include "core/codage_reel.h"
 
 namespace core {
 
@@ -17,5 +19,11 @@ public:
 private:
     mpq_t v_;
 };
+
+// (-1)^negatif × significande × 2^exposant, exactly.
+void ValeurEnRationnel(mpq_ptr x, const ValeurBinaire& v);
+
+// x × 2^k, for k of either sign.
+void MultipliePuissanceDeDeux(mpq_ptr x, long k);
 
 }  // namespace core

@@ -11,23 +11,11 @@
 #include "core/codage_reel.h"
 #include "core/core.h"
 #include "core/entier_gmp.h"
+#include "core/rationnel_gmp.h"
 
 namespace definition_plus_courte {
 
 using namespace core;
-
-class Rationnel {
-public:
-    Rationnel() { mpq_init(q_); }
-    ~Rationnel() { mpq_clear(q_); }
-    Rationnel(const Rationnel&) = delete;
-    Rationnel& operator=(const Rationnel&) = delete;
-    mpq_ptr get() { return q_; }
-    mpq_srcptr get() const { return q_; }
-
-private:
-    mpq_t q_;
-};
 
 // m × b^k, k of either sign.
 inline void Puissance(Rationnel& r, const GrandEntier& m, unsigned long base, long k) {

@@ -14,6 +14,8 @@
 #include <string>
 
 #include "core/core.h"
+#include "core/entier_gmp.h"
+#include "core/rationnel_gmp.h"
 #include "tests/core/reels_outils.h"
 
 namespace {
@@ -21,38 +23,9 @@ namespace {
 using core::Arrondi;
 using core::Operation;
 
-class Rationnel {
-public:
-    Rationnel() { mpq_init(q_); }
-    ~Rationnel() { mpq_clear(q_); }
-    Rationnel(const Rationnel&) = delete;
-    Rationnel& operator=(const Rationnel&) = delete;
-    mpq_ptr get() { return q_; }
-    mpq_srcptr get() const { return q_; }
-
-private:
-    mpq_t q_;
-};
-
-class Entier {
-public:
-    Entier() { mpz_init(z_); }
-    ~Entier() { mpz_clear(z_); }
-    Entier(const Entier&) = delete;
-    Entier& operator=(const Entier&) = delete;
-    mpz_ptr get() { return z_; }
-
-private:
-    mpz_t z_;
-};
-
-// q × 2^k, k of either sign.
-void Echelle(mpq_ptr q, long k) {
-    if (k >= 0)
-        mpq_mul_2exp(q, q, static_cast<mp_bitcnt_t>(k));
-    else
-        mpq_div_2exp(q, q, static_cast<mp_bitcnt_t>(-k));
-}
+using core::MultipliePuissanceDeDeux;
+using core::Rationnel;
+using Entier = core::GrandEntier;
 
 // Each format by its fields: bits of exponent and of stored fraction, whether the integer bit is
 // stored (80-bit), and the weights of its smallest normal 2^eminNormal and largest power 2^emax.
@@ -122,7 +95,7 @@ Lu Lit(const core::Etat& e, mpq_ptr q) {
     // The leading 1 is implied above a nonzero field, and stored in the 80-bit format.
     if (exposant != 0 && !f.bitEntierStocke) mpz_setbit(fraction.get(), static_cast<mp_bitcnt_t>(f.bitsFraction));
     mpq_set_z(q, fraction.get());
-    Echelle(q, std::max(exposant, 1L) - f.biais - f.bitsFraction);
+    MultipliePuissanceDeDeux(q, std::max(exposant, 1L) - f.biais - f.bitsFraction);
     if (lu.negatif) mpq_neg(q, q);
     return lu;
 }
@@ -135,7 +108,7 @@ long Log2(mpq_srcptr q) {
              static_cast<long>(mpz_sizeinbase(mpq_denref(a.get()), 2));
     Rationnel p;
     mpq_set_ui(p.get(), 1, 1);
-    Echelle(p.get(), k);
+    MultipliePuissanceDeDeux(p.get(), k);
     if (mpq_cmp(a.get(), p.get()) < 0) --k;
     return k;
 }
@@ -144,7 +117,7 @@ long Log2(mpq_srcptr q) {
 void ArrondiA(mpq_ptr r, mpq_srcptr q, long poids, Arrondi arrondi) {
     Rationnel x;
     mpq_set(x.get(), q);
-    Echelle(x.get(), -poids);
+    MultipliePuissanceDeDeux(x.get(), -poids);
     Entier bas, reste;
     mpz_fdiv_qr(bas.get(), reste.get(), mpq_numref(x.get()), mpq_denref(x.get()));
     if (mpz_sgn(reste.get()) != 0) {
@@ -162,7 +135,7 @@ void ArrondiA(mpq_ptr r, mpq_srcptr q, long poids, Arrondi arrondi) {
         if (monte) mpz_add_ui(bas.get(), bas.get(), 1);
     }
     mpq_set_z(r, bas.get());
-    Echelle(r, poids);
+    MultipliePuissanceDeDeux(r, poids);
 }
 
 struct Attendu {
@@ -197,10 +170,10 @@ Attendu Arrondit(mpq_ptr r, mpq_srcptr q, const Format& f, Arrondi arrondi) {
         a.infini = versLInfini;
         // Otherwise the largest finite value, (2 - 2^-bitsFraction) × 2^emaxFini.
         mpq_set_ui(r, 1, 1);
-        Echelle(r, f.bitsFraction + 1);
+        MultipliePuissanceDeDeux(r, f.bitsFraction + 1);
         mpq_set_z(r, mpq_numref(r));
         mpz_sub_ui(mpq_numref(r), mpq_numref(r), 1);
-        Echelle(r, f.emaxFini - f.bitsFraction);
+        MultipliePuissanceDeDeux(r, f.emaxFini - f.bitsFraction);
         if (negatif) mpq_neg(r, r);
         return a;
     }
@@ -246,16 +219,16 @@ bool Exact(mpq_ptr q, Operation op, mpq_srcptr x, mpq_srcptr y, const Format& f)
             const long grain = f.biais + f.bitsFraction + 2 * (f.bitsFraction + 8);
             Rationnel m;
             mpq_set(m.get(), x);
-            Echelle(m.get(), 2 * grain);
+            MultipliePuissanceDeDeux(m.get(), 2 * grain);
             Entier racine, reste;
             mpz_sqrtrem(racine.get(), reste.get(), mpq_numref(m.get()));
             mpq_set_z(q, racine.get());
             if (mpz_sgn(reste.get()) != 0) {
                 mpz_mul_2exp(mpq_numref(q), mpq_numref(q), 1);
                 mpz_add_ui(mpq_numref(q), mpq_numref(q), 1);
-                Echelle(q, -1);
+                MultipliePuissanceDeDeux(q, -1);
             }
-            Echelle(q, -grain);
+            MultipliePuissanceDeDeux(q, -grain);
             return true;
         }
     }
