@@ -56,3 +56,15 @@ void PorteDeLaForme::ChangeSigne() { ChangeLeSigne(); }
 void PorteDeLaForme::Adopte(const core::Etat& valeur) {
     Agit([&valeur](const core::Etat& e) { return core::Adoption(e, valeur); });
 }
+
+void PorteDeLaForme::LitHexaFlottant(std::string_view texte) {
+    Agit([texte](const core::Etat& e) { return core::SaisieHexaFlottant(e, texte); });
+}
+
+void PorteDeLaForme::EcritLecture(int ligne, core::OrdreOctets ordre, std::string_view texte) {
+    Agit([=](const core::Etat& e) { return core::SaisieLecture(e, ligne, ordre, texte); });
+}
+
+void PorteDeLaForme::ChoisitValeurRemarquable(std::size_t rang) {
+    Agit([rang](const core::Etat& e) { return core::ChoixValeurRemarquable(e, rang); });
+}

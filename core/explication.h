@@ -36,6 +36,7 @@
 // with SeparateurDecimal. When the value that results has no real text (a signalling NaN, an
 // unnormal) the line ends with "; NaN signalant : pas de texte réel"; the action still took place,
 // and it is the refresh that reports the error.
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -91,5 +92,12 @@ Issue Adoption(const Etat& avant, const Etat& valeur);
 // 00 00 C0 3F" (bytes 1..n in memory order). A text it refuses is refused with an Exception
 // whose message says why, and "« 00;00 » refusé : valeur inchangée".
 Issue Collage(const Etat& avant, std::string_view texte);
+// The anatomy's hexadecimal floating field (lit_hexa_flottant.h); a text it refuses is refused
+// with an Exception carrying its message, and the same message on the line.
+Issue SaisieHexaFlottant(const Etat& avant, std::string_view texte);
+// A cell of every reading typed into (ecrit_lecture.h), refused as above.
+Issue SaisieLecture(const Etat& avant, int ligne, OrdreOctets, std::string_view texte);
+// The remarkable value of rank `rang` in ValeursRemarquables of the current type.
+Issue ChoixValeurRemarquable(const Etat& avant, std::size_t rang);
 
 }  // namespace core

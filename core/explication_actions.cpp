@@ -171,3 +171,9 @@ Issue Bascule(const Etat& avant, int bit) {
 }
 
 }  // namespace core
+
+namespace core {
+
+Issue ChoixValeurRemarquable(const Etat& avant, std::size_t) { return Issue{avant}; }
+
+}  // namespace core

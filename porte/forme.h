@@ -10,6 +10,7 @@
 // The door never hands out the form's controls or its handlers, and nothing on the other side
 // changes the value but through these requests. Whoever builds the form and its surroundings
 // owns both; the door owns nothing.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,6 +61,14 @@ public:
     virtual void ChangeSigne() = 0;
     // This value, its ten bytes and its type, becomes the form's, such as a calculation's result.
     virtual void Adopte(const core::Etat& valeur) = 0;
+    // The current real type's value read from a hexadecimal floating constant, "inf" or "nan";
+    // a text refused changes nothing, its message goes to the status line and the error box.
+    virtual void LitHexaFlottant(std::string_view texte) = 0;
+    // Row `ligne` of every reading (core::Lectures), in that byte order, set from a text; refused
+    // as above.
+    virtual void EcritLecture(int ligne, core::OrdreOctets ordre, std::string_view texte) = 0;
+    // The remarkable value of rank `rang` of the current type (core::ValeursRemarquables).
+    virtual void ChoisitValeurRemarquable(std::size_t rang) = 0;
 };
 
 }  // namespace porte
