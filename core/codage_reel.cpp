@@ -92,6 +92,12 @@ ValeurBinaire ValeurDuCodage(const Codage& c, const FormatCodage& f) {
     return {c.negatif, bitImplicite | c.fraction, exposant};
 }
 
+Codage CodageDeLaValeur(const ValeurBinaire& v, const FormatCodage& f) {
+    const std::uint64_t bitImplicite = std::uint64_t{1} << f.bitsFraction;
+    if (v.significande < bitImplicite) return {v.negatif, 0, v.significande};
+    return {v.negatif, static_cast<std::uint32_t>(v.exposant + f.biais + f.bitsFraction), v.significande - bitImplicite};
+}
+
 bool BitDeSigne(const Etat& e) {
     const int n = Taille(e);
     return n > 0 && (e.Valeur[n - 1] & 0x80) != 0;

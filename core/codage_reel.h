@@ -58,6 +58,9 @@ std::optional<ValeurBinaire> ValeurFinie(const Etat&);
 
 // The value of a canonical Codage of f below its infinity.
 ValeurBinaire ValeurDuCodage(const Codage&, const FormatCodage&);
+// Back: for a zero, denormal or normal value of f as ArrondiExact gives it (a significand below
+// 2^(bitsFraction + 1), at the smallest exponent unless its top bit is set).
+Codage CodageDeLaValeur(const ValeurBinaire&, const FormatCodage&);
 
 // The top bit of byte n: the sign of every real format, NaNs and infinities included.
 bool BitDeSigne(const Etat&);
