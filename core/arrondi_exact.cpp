@@ -21,12 +21,6 @@ long Binade(mpq_srcptr x) {
     return mpz_cmp(numerateur.get(), denominateur.get()) >= 0 ? k : k - 1;
 }
 
-std::uint64_t EnMot(mpz_srcptr n) {
-    std::uint64_t mot = 0;
-    mpz_export(&mot, nullptr, -1, sizeof mot, 0, 0, n);
-    return mot;
-}
-
 }  // namespace
 
 void EntierLePlusProche(mpz_ptr n, mpq_srcptr x) {
@@ -59,7 +53,7 @@ std::optional<ValeurBinaire> ArrondiExact(bool negatif, mpq_srcptr grandeur, con
     if (exposant > plusGrand.exposant ||
         (exposant == plusGrand.exposant && mpz_cmp(significande.get(), GrandEntier(plusGrand.significande).get()) > 0))
         return std::nullopt;
-    return ValeurBinaire{negatif, EnMot(significande.get()), static_cast<int>(exposant)};
+    return ValeurBinaire{negatif, significande.Mot(), static_cast<int>(exposant)};
 }
 
 }  // namespace core

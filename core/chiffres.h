@@ -2,6 +2,7 @@
 // The digits every reader of the core recognises, by character code only: a letter with
 // an accent or a full-width digit is never a digit; and the hexadecimal digits every writer of
 // the core writes.
+#include <cstddef>
 #include <string_view>
 
 namespace core {
@@ -23,5 +24,15 @@ constexpr int ValeurHexa(char c) {
 constexpr bool EstChiffreHexa(char c) { return ValeurHexa(c) >= 0; }
 
 constexpr bool EstChiffreBinaire(char c) { return c == '0' || c == '1'; }
+
+// True when the text is `nom`, a lower-case ASCII word, in any case: "NaN" is "nan".
+constexpr bool MemeNomSansCasse(std::string_view texte, std::string_view nom) {
+    if (texte.size() != nom.size()) return false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i] >= 'A' && texte[i] <= 'Z' ? static_cast<char>(texte[i] - 'A' + 'a') : texte[i];
+        if (c != nom[i]) return false;
+    }
+    return true;
+}
 
 }  // namespace core

@@ -21,6 +21,17 @@ public:
     // Its digits in base 10, "-" first for a negative one.
     std::string Decimal() const;
 
+    // Its low 64 bits in two's complement: 2^64 + 5 gives 5, -1 gives 2^64 - 1.
+    std::uint64_t Mot() const {
+        std::uint64_t mot = 0;
+        mpz_t bas;
+        mpz_init(bas);
+        mpz_fdiv_r_2exp(bas, v_, 64);
+        mpz_export(&mot, nullptr, -1, sizeof mot, 0, 0, bas);
+        mpz_clear(bas);
+        return mot;
+    }
+
 private:
     mpz_t v_;
 };

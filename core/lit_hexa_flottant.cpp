@@ -28,15 +28,11 @@ struct HexaLu {
 // exponent held there still says the same; the digits' own weight is added to that margin.
 constexpr long MargeExposant = 20000;
 
-bool MemeNom(std::string_view texte, std::string_view nom) {
-    return std::ranges::equal(texte, nom, [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
-}
-
 std::optional<Sorte> SorteDuNom(std::string_view texte) {
     for (const std::string_view nom : {"inf", "infinity", "infini"})
-        if (MemeNom(texte, nom)) return Sorte::Infini;
-    if (MemeNom(texte, "nan")) return Sorte::NanSilencieux;
-    if (MemeNom(texte, "snan")) return Sorte::NanSignalant;
+        if (MemeNomSansCasse(texte, nom)) return Sorte::Infini;
+    if (MemeNomSansCasse(texte, "nan")) return Sorte::NanSilencieux;
+    if (MemeNomSansCasse(texte, "snan")) return Sorte::NanSignalant;
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "core/texte_reel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/chiffres.h"
@@ -10,12 +11,15 @@ namespace core {
 
 namespace {
 
-// The exponent takes digits while it is below this; the digit that reaches it is the last.
-constexpr int ExposantBorne = 500;
+// The real field's exponent takes digits while it is below this; the digit that reaches it is
+// the last.
+constexpr long ExposantBorne = 500;
+// 10^5000 lies beyond the largest 80-bit value and 10^-5000 below half its smallest denormal.
+constexpr long ExposantHorsFormats = 5000;
 
 }  // namespace
 
-std::optional<TexteReel> DecoupeTexteReel(std::string_view texte, Separateurs separateurs) {
+std::optional<TexteReel> DecoupeTexteReel(std::string_view texte, Separateurs separateurs, Exposant exposant) {
     const auto estSeparateur = [separateurs](char c) {
         return c == SeparateurDecimal || (separateurs == Separateurs::PointOuVirgule && (c == '.' || c == ','));
     };
@@ -45,8 +49,10 @@ std::optional<TexteReel> DecoupeTexteReel(std::string_view texte, Separateurs se
         ++i;
         bool exposantNegatif = false;
         if (i < n && (texte[i] == '+' || texte[i] == '-')) exposantNegatif = texte[i++] == '-';
-        for (; i < n && EstChiffre(texte[i]) && t.exposant < ExposantBorne; ++i)
-            t.exposant = t.exposant * 10 + (texte[i] - '0');
+        // The real field's exponent stays below 5000, so the ceiling holds only the other.
+        const long plafond = ExposantHorsFormats + static_cast<long>(t.entiers.size() + t.fraction.size());
+        for (; i < n && EstChiffre(texte[i]) && (exposant == Exposant::Entier || t.exposant < ExposantBorne); ++i)
+            t.exposant = std::min(t.exposant * 10 + (texte[i] - '0'), plafond);
         if (exposantNegatif) t.exposant = -t.exposant;
     }
     blancs();

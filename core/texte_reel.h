@@ -16,19 +16,25 @@ namespace core {
 // Locale: SeparateurDecimal alone; PointOuVirgule: "." and "," as well.
 enum class Separateurs { Locale, PointOuVirgule };
 
+// Borne500: the real field's exponent, whose digits stop once it reaches 500, so that a longer
+// one leaves digits the grammar refuses ("1E5000"). Entier: every digit, the exponent held at
+// the number of digits plus 5000, beyond which the value lies above 10^5000 or below 10^-5000
+// whatever its digits: outside every real format, which such an exponent still says.
+enum class Exposant { Borne500, Entier };
+
 struct TexteReel {
     bool negatif = false;
     std::string_view entiers;   // the digits before the separator
     std::string_view fraction;  // the digits after it
-    int exposant = 0;           // below 5000 in magnitude: its digits stop once it reaches 500
+    long exposant = 0;          // below 5000, or the number of digits plus 5000, in magnitude
 };
 
 // [blanks] [+|-] digits [separator digits] [E [+|-] digits] [blanks], as LitEtendu
 // describes it; nothing when the text does not follow it.
-std::optional<TexteReel> DecoupeTexteReel(std::string_view texte, Separateurs);
+std::optional<TexteReel> DecoupeTexteReel(std::string_view texte, Separateurs, Exposant = Exposant::Borne500);
 
 // (-1)^negatif × (entiers fraction) × 10^(exposant - fraction's length) into q, canonical.
-// Its cost grows with the number of digits alone, since the exponent is bounded.
+// Its cost grows with the number of digits alone, since the exponent is bounded by them.
 void ValeurDuTexte(mpq_ptr q, const TexteReel&);
 
 }  // namespace core
