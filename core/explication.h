@@ -92,10 +92,12 @@ Issue Adoption(const Etat& avant, const Etat& valeur);
 // 00 00 C0 3F" (bytes 1..n in memory order). A text it refuses is refused with an Exception
 // whose message says why, and "« 00;00 » refusé : valeur inchangée".
 Issue Collage(const Etat& avant, std::string_view texte);
-// The anatomy's hexadecimal floating field (lit_hexa_flottant.h); a text it refuses is refused
-// with an Exception carrying its message, and the same message on the line.
+// The anatomy's hexadecimal floating field (lit_hexa_flottant.h): "« 0x1.8p1 » lu en hexadécimal
+// flottant : 3 (0x1.8p+1)", the real field's text and the constant kept. A text it refuses is refused with an Exception carrying its message, and the
+// same message on the line.
 Issue SaisieHexaFlottant(const Etat& avant, std::string_view texte);
-// A cell of every reading typed into (ecrit_lecture.h), refused as above.
+// A cell of every reading typed into (ecrit_lecture.h), refused as above: "« -2 » écrit en entier
+// 16 bits signé (Motorola) : FF FE", bytes 1..taille in memory order.
 Issue SaisieLecture(const Etat& avant, int ligne, OrdreOctets, std::string_view texte);
 // The remarkable value of rank `rang` in ValeursRemarquables of the current type.
 Issue ChoixValeurRemarquable(const Etat& avant, std::size_t rang);
