@@ -161,3 +161,22 @@ PLUS_COURTES = {
 }
 for nom, (indice, octets) in PLUS_COURTES.items():
     ecrit("fuzz_plus_courte", nom, bytes([indice]) + hexa(octets))
+
+# row (-1..19), type code, byte order ("I" or "M"), text: the readers' edges from their tests
+LECTEURS = {
+    "u8_256": (0, 1, "I", "256"), "s64_min": (7, 1, "M", "-9223372036854775808"), "s16_espaces": (3, 2, "I", " +12 "),
+    "q7_egalite": (8, 1, "I", "0,01171875"), "q7_egalite_vers_un": (8, 1, "M", "0,99609375"),
+    "q31_max": (10, 3, "I", "0,9999999995343387126922607421875"), "e4m3_464": (11, 1, "I", "464"),
+    "e4m3_465": (11, 1, "I", "465"), "e4m3_nan": (11, 1, "M", "NaN"), "e5m2_inf": (12, 1, "I", "-INF"),
+    "demi_exposant_long": (13, 2, "M", "1E-99999999999999999999999"), "bf16_egalite": (14, 2, "I", "1,00390625"),
+    "simple_dixieme": (15, 4, "I", "0.1"), "reel6_egalite": (16, 5, "M", "2,938735877054382387567E-39"),
+    "reel6_inf": (16, 5, "I", "INF"), "double_moitie": (17, 6, "I", "2,4703282292062327209E-324"),
+    "etendu_1E4933": (18, 7, "M", "1E4933"), "rang_19": (19, 1, "I", "1"), "rang_moins_1": (-1, 1, "I", "1"),
+    "hexa_simple": (15, 4, "I", "0x1.8p1"), "hexa_egalite": (15, 4, "M", "0x1.000003p0"),
+    "hexa_denormal": (17, 6, "I", "-0x1p-1075"), "hexa_reel6_min": (16, 5, "I", "0x1.ffffffffffp-129"),
+    "hexa_etendu_max": (18, 7, "I", "0x1.ffffffffffffffffp16383"), "hexa_snan": (17, 7, "I", "snan"),
+    "hexa_suffixe": (15, 4, "M", " -0X1.8P+1f "), "hexa_sous_entier": (0, 2, "I", "0x1p0"),
+}
+for nom, (ligne, type_, ordre, texte) in LECTEURS.items():
+    entete = bytes([ligne + 1, (type_ - 1) | (8 if ordre == "I" else 0)])
+    ecrit("fuzz_lecteurs", nom, entete + REMPLI + texte.encode())
