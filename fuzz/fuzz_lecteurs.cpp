@@ -182,78 +182,59 @@ std::string_view Elague(std::string_view t) {
     return t.substr(d, t.find_last_not_of(' ') + 1 - d);
 }
 
-// [-|+] digits [. digits] [E [-|+] up to four digits], spaces around: its exact value.
-bool ValeurDecimaleSimple(std::string_view t, mpq_t x) {
+// The simple shapes whose value this target computes, spaces around:
+//   decimal       [-|+] digits [.|, digits] [E|e [-|+] up to four digits]
+//   hexadecimal   [-|+] 0x hexdigits [. hexdigits] [p|P [-|+] one to five digits]
+bool ValeurSimple(std::string_view t, mpq_t x, bool hexa) {
     t = Elague(t);
-    std::string chiffres;
-    long echelle = 0;
     std::size_t i = 0;
     const bool negatif = i < t.size() && t[i] == '-';
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    if (hexa) {
+        if (t.substr(i, 2) != "0x") return false;
+        i += 2;
+    }
+    const auto chiffre = [hexa](char c) {
+        return (c >= '0' && c <= '9') || (hexa && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+    };
+    const auto separateur = [hexa](char c) { return c == '.' || (!hexa && c == ','); };
+    std::string chiffres;
+    long echelle = 0;  // in digits
     bool point = false;
-    for (; i < t.size() && ((t[i] >= '0' && t[i] <= '9') || ((t[i] == '.' || t[i] == ',') && !point)); ++i) {
-        if (t[i] == '.' || t[i] == ',') point = true;
-        else {
+    for (; i < t.size() && (chiffre(t[i]) || (separateur(t[i]) && !point)); ++i) {
+        if (separateur(t[i])) {
+            point = true;
+        } else {
             chiffres += t[i];
             if (point) --echelle;
         }
     }
     if (chiffres.empty() || chiffres.size() > 400) return false;
-    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+    if (hexa) echelle *= 4;  // from here on, in powers of two
+    const std::string_view lettres = hexa ? "pP" : "Ee";
+    if (i < t.size() && lettres.find(t[i]) != std::string_view::npos) {
         ++i;
         const bool moins = i < t.size() && t[i] == '-';
         if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
         long e = 0;
         std::size_t n = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && n < 4; ++i, ++n) e = e * 10 + (t[i] - '0');
+        for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && n < (hexa ? 5u : 4u); ++i, ++n) e = e * 10 + (t[i] - '0');
+        if (hexa && n == 0) return false;
         echelle += moins ? -e : e;
     }
     if (i != t.size()) return false;
-    mpz_t dix;
-    mpz_init(dix);
-    mpz_ui_pow_ui(dix, 10, static_cast<unsigned long>(echelle < 0 ? -echelle : echelle));
-    mpq_set_str(x, chiffres.c_str(), 10);
-    if (echelle >= 0) mpz_mul(mpq_numref(x), mpq_numref(x), dix);
-    else mpz_mul(mpq_denref(x), mpq_denref(x), dix);
-    mpq_canonicalize(x);
-    if (negatif) mpq_neg(x, x);
-    mpz_clear(dix);
-    return true;
-}
-
-// [-|+] 0x hexdigits [. hexdigits] [p [-|+] up to five digits], spaces around: its exact value.
-bool ValeurHexaSimple(std::string_view t, mpq_t x) {
-    t = Elague(t);
-    std::size_t i = 0;
-    const bool negatif = i < t.size() && t[i] == '-';
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-    if (t.substr(i, 2) != "0x") return false;
-    i += 2;
-    std::string chiffres;
-    long echelle = 0;
-    bool point = false;
-    const auto hexa = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
-    for (; i < t.size() && (hexa(t[i]) || (t[i] == '.' && !point)); ++i) {
-        if (t[i] == '.') point = true;
-        else {
-            chiffres += t[i];
-            if (point) echelle -= 4;
-        }
+    mpq_set_str(x, chiffres.c_str(), hexa ? 16 : 10);
+    if (hexa) {
+        Echelle(x, echelle);
+    } else {
+        mpz_t dix;
+        mpz_init(dix);
+        mpz_ui_pow_ui(dix, 10, static_cast<unsigned long>(echelle < 0 ? -echelle : echelle));
+        if (echelle >= 0) mpz_mul(mpq_numref(x), mpq_numref(x), dix);
+        else mpz_mul(mpq_denref(x), mpq_denref(x), dix);
+        mpq_canonicalize(x);
+        mpz_clear(dix);
     }
-    if (chiffres.empty() || chiffres.size() > 400) return false;
-    if (i < t.size() && (t[i] == 'p' || t[i] == 'P')) {
-        ++i;
-        const bool moins = i < t.size() && t[i] == '-';
-        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
-        long e = 0;
-        std::size_t n = 0;
-        for (; i < t.size() && t[i] >= '0' && t[i] <= '9' && n < 5; ++i, ++n) e = e * 10 + (t[i] - '0');
-        if (n == 0) return false;
-        echelle += moins ? -e : e;
-    }
-    if (i != t.size()) return false;
-    mpq_set_str(x, chiffres.c_str(), 16);
-    Echelle(x, echelle);
     if (negatif) mpq_neg(x, x);
     return true;
 }
@@ -261,7 +242,7 @@ bool ValeurHexaSimple(std::string_view t, mpq_t x) {
 // The floating value written against the text's value, when the text has a simple shape.
 void VerifieFlottant(const std::uint8_t* le, const Format& f, bool ecrit, std::string_view texte, bool hexa) {
     Q x;
-    const bool simple = hexa ? ValeurHexaSimple(texte, x.v) : ValeurDecimaleSimple(texte, x.v);
+    const bool simple = ValeurSimple(texte, x.v, hexa);
     if (!ecrit) {
         if (simple) fuzz::Exige(Deborde(x.v, f), "un nombre refusé déborde");
         return;
@@ -300,7 +281,7 @@ void VerifieLecture(const Etat& avant, int ligne, OrdreOctets ordre, std::string
         return;
     }
     Q x;
-    if (!ValeurDecimaleSimple(texte, x.v)) return;
+    if (!ValeurSimple(texte, x.v, false)) return;
     const bool entier = ligne < 8;
     if (entier && mpz_cmp_ui(mpq_denref(x.v), 1) != 0) return;  // a fraction: not an integer text
     mpz_t lu;
