@@ -10,7 +10,9 @@
 #include "core/ecriture_decimale.h"
 #include "core/entiers.h"
 #include "core/erreurs.h"
+#include "core/entier_gmp.h"
 #include "core/etendu.h"
+#include "core/fp8.h"
 #include "core/ieee.h"
 #include "core/plus_courte.h"
 #include "core/reels.h"
@@ -35,10 +37,10 @@ std::string EntreParentheses(Classe c) { return "(" + NomClasse(c) + ")"; }
 
 std::string TexteInfini(bool negatif) { return negatif ? "-INF" : "INF"; }
 
-// A value as its shortest decimal, an infinity with its sign; a NaN as the real field shows it,
-// the widening raising for a signalling NaN alone.
+// A value of an IEEE format narrower than the window's as its shortest decimal, an infinity
+// with its sign; a NaN as the real field shows it, the widening raising for a signalling NaN alone.
 template <const FormatIeee& Format>
-std::string TexteDuReel16(const Etat& e) {
+std::string TexteIeeeCourt(const Etat& e) {
     const std::uint64_t mot = LitPetitBoutiste(e, Format.taille);
     if (const std::optional<Decimal> d = PlusCourteIeee(mot, Format)) return EcritureDecimale(*d);
     const ChampsIeee champs = DecomposeIeee(mot, Format);
@@ -58,10 +60,30 @@ std::string LectureDuReel(const Etat& e) {
     return TexteDuReel(e);
 }
 
+// E4M3's only NaNs have every bit but the sign set; every other pattern is a value.
+std::string TexteE4M3(const Etat& e) {
+    const std::uint8_t octet = e.Valeur[0];
+    if (EstNaNE4M3(octet)) return "NAN";
+    const ChampsIeee champs = DecomposeIeee(octet, ChampsE4M3);
+    const ValeurBinaire v = ValeurDuCodage({champs.negatif, champs.exposant, champs.fraction}, FormatE4M3);
+    return EcritureDecimale(PlusCourteBinaire(v, FormatBinaireDe(FormatE4M3)));
+}
+
+// The signed integer of `Bits` bits over 2^(Bits - 1), every digit written: its magnitude is
+// the two's complement's, 2^Bits - mot for a negative one.
+template <int Bits>
+std::string VirguleFixe(const Etat& e) {
+    const std::uint64_t mot = LitPetitBoutiste(e, Bits / 8);
+    const std::uint64_t bitDeSigne = std::uint64_t{1} << (Bits - 1);
+    const bool negatif = (mot & bitDeSigne) != 0;
+    const std::uint64_t grandeur = negatif ? (bitDeSigne << 1) - mot : mot;
+    return (negatif ? "-" : "") + ChiffresExacts(GrandEntier(grandeur), -(Bits - 1));
+}
+
 std::string NonSigne64(const Etat& e) { return std::to_string(LitPetitBoutiste(e, 8)); }
 std::string Signe64(const Etat& e) { return std::to_string(static_cast<std::int64_t>(LitPetitBoutiste(e, 8))); }
 
-constexpr std::array<Ligne, 14> Lignes{{
+constexpr std::array<Ligne, 19> Lignes{{
     {"entier 8 bits non signé", 1, EntierCourt, DecimalNonSigne},
     {"entier 8 bits signé", 1, EntierCourt, DecimalSigne},
     {"entier 16 bits non signé", 2, Entier, DecimalNonSigne},
@@ -70,8 +92,13 @@ constexpr std::array<Ligne, 14> Lignes{{
     {"entier 32 bits signé", 4, EntierLong, DecimalSigne},
     {"entier 64 bits non signé", 8, 0, NonSigne64},
     {"entier 64 bits signé", 8, 0, Signe64},
-    {"demi précision", 2, 0, TexteDuReel16<FormatDemi>},
-    {"bfloat16", 2, 0, TexteDuReel16<FormatBfloat16>},
+    {"virgule fixe Q7", 1, 0, VirguleFixe<8>},
+    {"virgule fixe Q15", 2, 0, VirguleFixe<16>},
+    {"virgule fixe Q31", 4, 0, VirguleFixe<32>},
+    {"FP8 E4M3", 1, 0, TexteE4M3},
+    {"FP8 E5M2", 1, 0, TexteIeeeCourt<FormatE5M2>},
+    {"demi précision", 2, 0, TexteIeeeCourt<FormatDemi>},
+    {"bfloat16", 2, 0, TexteIeeeCourt<FormatBfloat16>},
     {"réel simple précision", 4, ReelSimple, LectureDuReel},
     {"réel", 6, Reel, LectureDuReel},
     {"réel double", 8, ReelDouble, LectureDuReel},

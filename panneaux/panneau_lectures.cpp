@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,6 +24,9 @@ namespace {
 const QString TextesLesPlusLarges[] = {QStringLiteral("-8,88888888888888888888E-4888"),
                                        QStringLiteral("-9223372036854775808"), QStringLiteral("(non normalisé)"),
                                        QStringLiteral("(NaN signalant)")};
+// A negative Q31 with its 31 exact decimals, wider still; no type of the window reads its row,
+// which is therefore never bold.
+const QString TexteMaigreLePlusLarge = QStringLiteral("-0,8888888888888888888888888888888");
 
 // Room around a cell's text: the item's margins and the focus frame.
 constexpr int Marge = 14;
@@ -33,7 +37,7 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)) {
     setObjectName(QStringLiteral("Lectures"));
     setAccessibleName(QStringLiteral("Toutes les lectures"));
-    // Never narrower than its columns; in a dock it may be wider.
+    // Never narrower than its columns, unless the screen is (sizeHint); in a dock it may be wider.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     table_->setObjectName(QStringLiteral("Tv_Lectures"));
@@ -113,7 +117,7 @@ void PanneauLectures::changeEvent(QEvent* evenement) {
     if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange) AjusteLesColonnes();
 }
 
-// Columns as wide as their widest possible text in bold, so that the panel keeps one width
+// Columns as wide as their widest possible text, in bold where its row can be marked, so that the panel keeps one width
 // whatever the value, and no text is ever cut.
 void PanneauLectures::AjusteLesColonnes() {
     QFont gras = table_->font();
@@ -126,6 +130,7 @@ void PanneauLectures::AjusteLesColonnes() {
         type = std::max(type, largeur(modele_->index(ligne, ModeleLectures::ColonneType).data().toString()));
     int valeur = std::max(largeur(QStringLiteral("Motorola")), largeur(QStringLiteral("Intel")));
     for (const QString& texte : TextesLesPlusLarges) valeur = std::max(valeur, largeur(texte));
+    valeur = std::max(valeur, QFontMetrics(table_->font()).horizontalAdvance(TexteMaigreLePlusLarge) + Marge);
 
     table_->setColumnWidth(ModeleLectures::ColonneType, type);
     table_->setColumnWidth(ModeleLectures::ColonneTaille, largeur(QStringLiteral("Taille")));
@@ -137,12 +142,15 @@ void PanneauLectures::AjusteLesColonnes() {
 }
 
 // The table places its headers at the larger of their hint and their minimum. Room is kept for a
-// vertical scroll bar: in a panel shorter than its rows, the bar takes no column's room.
+// vertical scroll bar: in a panel shorter than its rows, the bar takes no column's room. On a
+// screen narrower than the columns, the panel is as wide as the screen and the table scrolls
+// across, so that the window still fits on it.
 QSize PanneauLectures::sizeHint() const {
     const QHeaderView& colonnes = *table_->horizontalHeader();
     const QHeaderView& lignes = *table_->verticalHeader();
     const int cadre = 2 * table_->frameWidth();
     const int barre = table_->verticalScrollBar()->sizeHint().width();
-    return {std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre + barre,
+    const int largeur = std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre + barre;
+    return {std::min(largeur, screen()->availableGeometry().width()),
             std::max(colonnes.minimumHeight(), colonnes.sizeHint().height()) + lignes.length() + cadre};
 }

@@ -15,7 +15,8 @@ namespace {
 // The panel's rows, in their order.
 const QStringList Lignes{"entier 8 bits non signé", "entier 8 bits signé", "entier 16 bits non signé",
                          "entier 16 bits signé", "entier 32 bits non signé", "entier 32 bits signé",
-                         "entier 64 bits non signé", "entier 64 bits signé", "demi précision", "bfloat16",
+                         "entier 64 bits non signé", "entier 64 bits signé", "virgule fixe Q7",
+                         "virgule fixe Q15", "virgule fixe Q31", "FP8 E4M3", "FP8 E5M2", "demi précision", "bfloat16",
                          "réel simple précision", "réel", "réel double", "réel étendu"};
 
 PanneauLectures* Panneau() { return essai::Cadre().Lectures(); }

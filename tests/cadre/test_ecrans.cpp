@@ -28,9 +28,9 @@ struct Attendu {
     bool defilement;  // the form scrolls in its place
 };
 
-// What each screen leaves room for: beside the form, the readings alone need 402 + 753 pixels and
-// separators, their value columns holding the 21 digits of an 80-bit shortest decimal; below
-// it, the two panels side by side need 354 + 753.
+// What each screen leaves room for: beside the form, the readings alone need 402 + 795 pixels and
+// separators, their value columns holding the 34 characters of a negative Q31; below it, the two
+// panels side by side would need 354 + 795, more than 1024, so they are tabbed there too.
 Attendu AttenduSurCetEcran() {
     const QSize ecran = Ecran().size();
     if (ecran.width() >= 1200) {
@@ -38,15 +38,14 @@ Attendu AttenduSurCetEcran() {
                     Anatomie + QStringLiteral(" | ") + Lectures,
                 false};
     }
-    if (ecran.width() >= 1000) {
-        return {Anatomie + QStringLiteral(" en bas, ") + Lectures + QStringLiteral(" en bas, côte à côte : ") +
-                    Anatomie + QStringLiteral(" | ") + Lectures,
-                false};
-    }
     return {Anatomie + QStringLiteral(" en bas, ") + Lectures + QStringLiteral(" en bas, en onglets : ") + Anatomie +
                 QStringLiteral(" | ") + Lectures,
-            true};
+            ecran.width() < 1000};
 }
+
+// Whether the screen holds the readings' columns whole: 795 pixels at Qt's own scale, 672 at
+// twice the size, wider than the 640 of that screen.
+bool ColonnesDesLecturesEntieres() { return Ecran().width() >= 1000; }
 
 }  // namespace
 
@@ -79,11 +78,20 @@ private slots:
                                                                      QVariant(Ecran()).toString())));
         const QStringList fautes = HorsDAtteinte();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
-        // Every column of the readings whole, "Motorola" included.
+        // Every column of the readings whole, "Motorola" included, where the screen holds them;
+        // on a narrower screen the table scrolls across to "Motorola".
         Cadre().VoletLectures()->raise();
-        QCOMPARE(Cadre().Lectures()->Table().horizontalScrollBar()->maximum(), 0);
-        const QHeaderView& colonnes = *Cadre().Lectures()->Table().horizontalHeader();
-        QVERIFY(colonnes.length() <= Cadre().Lectures()->Table().viewport()->width());
+        QTableView& table = Cadre().Lectures()->Table();
+        const QHeaderView& colonnes = *table.horizontalHeader();
+        if (ColonnesDesLecturesEntieres()) {
+            QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
+            QVERIFY(colonnes.length() <= table.viewport()->width());
+        } else {
+            QVERIFY(table.horizontalScrollBar()->maximum() > 0);
+            const QModelIndex motorola = table.model()->index(0, colonnes.count() - 1);
+            table.scrollTo(motorola);
+            QVERIFY(table.viewport()->rect().contains(table.visualRect(motorola)));
+        }
     }
 
     // The panels stand the same, whichever was opened first.

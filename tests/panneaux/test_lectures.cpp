@@ -34,6 +34,11 @@ enum Ligne {
     Entier32Signe,
     Entier64NonSigne,
     Entier64Signe,
+    VirguleFixeQ7,
+    VirguleFixeQ15,
+    VirguleFixeQ31,
+    Fp8E4M3,
+    Fp8E5M2,
     Demi,
     Bfloat16,
     ReelSimple,
@@ -49,6 +54,8 @@ const core::Octets Mini64{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x00, 
 // Bytes whose readings of more than one byte differ in the two orders; read Intel, the 80-bit
 // value DCFE EFCD AB89 6745 2301 has a four-digit exponent, as wide as a reading gets.
 const core::Octets Larges{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF, 0xFE, 0xDC};
+// Q31 80000001, -0,9999999995343387126922607421875: a fixed-point reading as wide as they get.
+const core::Octets Q31Large{0x01, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 
 core::Etat EtatDe(const core::Octets& octets, std::uint8_t type) { return core::Etat{octets, type}; }
 
@@ -117,6 +124,12 @@ private slots:
         QTest::newRow("mini 64 bits, étendu") << Mini64 << int(ReelEtendu)
                                               << QStringList{"réel étendu", "10", "3,3621031431120935063E-4932",
                                                              "3,057815E-4944"};
+        QTest::newRow("larges, Q15") << Larges << int(VirguleFixeQ15)
+                                     << QStringList{"virgule fixe Q15", "2", "0,273468017578125", "0,008880615234375"};
+        QTest::newRow("Q31 large") << Q31Large << int(VirguleFixeQ31)
+                                   << QStringList{"virgule fixe Q31", "4", "-0,9999999995343387126922607421875",
+                                                  "0,007812559604644775390625"};
+        QTest::newRow("larges, E4M3") << Larges << int(Fp8E4M3) << QStringList{"FP8 E4M3", "1", "0,002", "0,002"};
         QTest::newRow("larges, étendu") << Larges << int(ReelEtendu)
                                         << QStringList{"réel étendu", "10", "-6,581171041795731654E2234", "(non normalisé)"};
     }
@@ -125,7 +138,7 @@ private slots:
         QFETCH(int, ligne);
         QFETCH(QStringList, textes);
         panneau_->Montre(EtatDe(octets, core::EntierCourt));
-        QCOMPARE(Modele().rowCount(), 14);
+        QCOMPARE(Modele().rowCount(), 19);
         QCOMPARE(Modele().columnCount(), 4);
         const QStringList entetes{"Type", "Taille", "Intel", "Motorola"};
         for (int colonne = 0; colonne < 4; ++colonne) {
@@ -178,6 +191,8 @@ private slots:
         QTest::newRow("pavé Entrée, entier 32 bits signé") << int(Entier32Signe) << "pavé Entrée" << 3;
         QTest::newRow("double-clic, entier 64 bits non signé") << int(Entier64NonSigne) << "double-clic" << 0;
         QTest::newRow("Entrée, entier 64 bits signé") << int(Entier64Signe) << "Entrée" << 0;
+        QTest::newRow("Entrée, virgule fixe Q15") << int(VirguleFixeQ15) << "Entrée" << 0;
+        QTest::newRow("double-clic, FP8 E4M3") << int(Fp8E4M3) << "double-clic" << 0;
         QTest::newRow("double-clic, demi précision") << int(Demi) << "double-clic" << 0;
         QTest::newRow("Entrée, bfloat16") << int(Bfloat16) << "Entrée" << 0;
         QTest::newRow("Entrée, réel simple précision") << int(ReelSimple) << "Entrée" << 4;
@@ -348,6 +363,9 @@ private slots:
                                  {Entier16NonSigne, intel, motorola, 0}, {Entier16Signe, intel, motorola, 0},
                                  {Entier32NonSigne, intel, motorola, 0}, {Entier32Signe, intel, motorola, 0},
                                  {Entier64NonSigne, intel, motorola, 0}, {Entier64Signe, intel, motorola, 0},
+                                 {VirguleFixeQ7, intel, motorola, 0},    {VirguleFixeQ15, intel, motorola, 0},
+                                 {VirguleFixeQ31, intel, motorola, 0},   {Fp8E4M3, intel, motorola, 0},
+                                 {Fp8E5M2, intel, motorola, 0},
                                  {Demi, intel, motorola, 0},             {Bfloat16, intel, motorola, 0},
                                  {ReelSimple, intel, motorola, 0},       {Reel6, intel, intel, 0},
                                  {ReelDouble, intel, motorola, 0},       {ReelEtendu, intel, motorola, 0}};
@@ -468,9 +486,9 @@ private slots:
     }
 
     // At its own size the panel shows every row and column whole, and no cell is cut, even the
-    // widest texts in bold.
+    // widest texts in bold on the rows that can be marked.
     void largeur() {
-        for (const core::Octets& octets : {UnEtDemi, Mini64, Larges}) {
+        for (const core::Octets& octets : {UnEtDemi, Mini64, Larges, Q31Large}) {
             for (const std::uint8_t type : {core::EntierLong, core::ReelEtendu}) {
                 panneau_->Montre(EtatDe(octets, type));
                 panneau_->resize(panneau_->sizeHint());
@@ -479,8 +497,12 @@ private slots:
                 QCOMPARE(Table().verticalScrollBar()->maximum(), 0);
                 QFont gras = Table().font();
                 gras.setBold(true);
-                const QFontMetrics mesure(gras);
+                const QFontMetrics mesureGrasse(gras);
+                const QFontMetrics mesureMaigre(Table().font());
                 for (int ligne = 0; ligne < Modele().rowCount(); ++ligne) {
+                    // Rows that no type of the window reads are never marked, never bold.
+                    const bool marquable = Modele().TypeDeLaLigne(ligne) != 0;
+                    const QFontMetrics& mesure = marquable ? mesureGrasse : mesureMaigre;
                     for (int colonne = 0; colonne < 4; ++colonne) {
                         const QString texte = Cellule(ligne, colonne);
                         QVERIFY2(mesure.horizontalAdvance(texte) + 8 <= Table().columnWidth(colonne), qPrintable(texte));
@@ -488,7 +510,7 @@ private slots:
                 }
             }
         }
-        QVERIFY(panneau_->sizeHint().width() < 800);
+        QVERIFY2(panneau_->sizeHint().width() < 800, qPrintable(QString::number(panneau_->sizeHint().width())));
     }
 };
 
