@@ -99,7 +99,10 @@ Issue SaisieHexaFlottant(const Etat& avant, std::string_view texte);
 // A cell of every reading typed into (ecrit_lecture.h), refused as above: "« -2 » écrit en entier
 // 16 bits signé (Motorola) : FF FE", bytes 1..taille in memory order.
 Issue SaisieLecture(const Etat& avant, int ligne, OrdreOctets, std::string_view texte);
-// The remarkable value of rank `rang` in ValeursRemarquables of the current type.
+// The remarkable value of rank `rang` in ValeursRemarquables of the current type, in bytes 1..n,
+// the type kept: "Valeur remarquable « plus grand fini » : 1,79769313486232E308", "Valeur
+// remarquable « moins infini » : moins l'infini". A rank beyond the list, or an integer type,
+// changes nothing and has no line.
 Issue ChoixValeurRemarquable(const Etat& avant, std::size_t rang);
 
 }  // namespace core

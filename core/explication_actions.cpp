@@ -1,5 +1,6 @@
-// The actions that read no text: a button that sets the value whole, a type chosen, a step to a
-// neighbour, a bit flipped, the sign changed; and the line of a byte order chosen.
+// The actions that read no text: a button that sets the value whole, a type chosen, a remarkable
+// value chosen, a step to a neighbour, a bit flipped, the sign changed; and the line of a byte
+// order chosen.
 #include <algorithm>
 #include <bit>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "core/explication_clauses.h"
 #include "core/lectures.h"
 #include "core/reels_extremes.h"
+#include "core/valeurs_remarquables.h"
 
 namespace core {
 
@@ -146,6 +148,17 @@ Issue Adoption(const Etat&, const Etat& valeur) {
     return issue;
 }
 
+Issue ChoixValeurRemarquable(const Etat& avant, std::size_t rang) {
+    Issue issue{avant};
+    const std::vector<ValeurRemarquable> valeurs = ValeursRemarquables(avant.TypeCourant);
+    if (rang >= valeurs.size()) return issue;
+    const ValeurRemarquable& choisie = valeurs[rang];
+    std::copy_n(choisie.octets.begin(), Taille(avant), issue.etat.Valeur.begin());
+    issue.explication =
+        "Valeur remarquable « " + choisie.nom + " » : " + TexteDuPas(issue.etat) + SansTexteReel(issue.etat);
+    return issue;
+}
+
 Issue Pas(const Etat& avant, bool suivant) {
     Issue issue{avant};
     const bool fait = suivant ? Suivant(issue.etat) : Precedent(issue.etat);
@@ -169,11 +182,5 @@ Issue Bascule(const Etat& avant, int bit) {
         "Bit " + std::to_string(bit) + champ + " mis à " + std::to_string(valeur) + SansTexteReel(issue.etat);
     return issue;
 }
-
-}  // namespace core
-
-namespace core {
-
-Issue ChoixValeurRemarquable(const Etat& avant, std::size_t) { return Issue{avant}; }
 
 }  // namespace core

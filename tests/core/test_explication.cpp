@@ -50,6 +50,9 @@ Action Oppose() {
 Action Adopte(std::uint8_t type, const char* octets) {
     return [type, octets](const Etat&) { return Adoption(EtatDepuisHexa(EntierCourt, "00"), EtatDepuisHexa(type, octets)); };
 }
+Action Remarquable(std::size_t rang) {
+    return [rang](const Etat& e) { return ChoixValeurRemarquable(e, rang); };
+}
 Action Colle(std::string texte) {
     return [texte](const Etat& e) { return Collage(e, texte); };
 }
@@ -240,6 +243,20 @@ const Cas SansTexte[] = {
      "Valeur adoptée en réel double : 0,3"},
     {"adopte_nan_signalant", EntierCourt, "00", Adopte(ReelSimple, "01 00 80 7F"),
      "Valeur adoptée en réel simple précision : (NaN signalant) ; NaN signalant : pas de texte réel"},
+    // Ranks in the order of the "Valeurs remarquables" menu.
+    {"remarquable_plus_grand_double", ReelDouble, "00 00 00 00 00 00 F0 3F", Remarquable(7),
+     "Valeur remarquable « plus grand fini » : 1,79769313486232E308"},
+    {"remarquable_moins_infini", ReelDouble, "00 00 00 00 00 00 F0 3F", Remarquable(9),
+     "Valeur remarquable « moins infini » : moins l'infini"},
+    {"remarquable_nan_signalant", ReelSimple, "00 00 80 3F", Remarquable(11),
+     "Valeur remarquable « NaN signalant » : (NaN signalant) ; NaN signalant : pas de texte réel"},
+    {"remarquable_non_normalise", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Remarquable(16),
+     "Valeur remarquable « non normalisé » : (non normalisé) ; non normalisé : pas de texte réel"},
+    // 0,1 in 40 bits is CCCCCCCCCD × 2^-43 = 0,10000000000002273…
+    {"remarquable_dixieme_reel6", Reel, "81 00 00 00 00 00", Remarquable(7),
+     "Valeur remarquable « 0,1 » : 0,100000000000023"},
+    {"remarquable_hors_de_la_liste_rien", ReelDouble, "00 00 00 00 00 00 F0 3F", Remarquable(15), ""},
+    {"remarquable_sous_un_entier_rien", EntierLong, "00 00 00 00", Remarquable(0), ""},
 };
 INSTANTIATE_TEST_SUITE_P(SansTexte, Explication, testing::ValuesIn(SansTexte), octets_test::NomDeLaLigne);
 
@@ -316,6 +333,17 @@ const CasIssue Issues[] = {
      "00 C0 3F 00 A5 A5 A5 A5 A5 A5", Erreur::Aucune},
     {"collage_refuse_inchange", EntierLong, "11 22 33 44", Colle("00;00"), EntierLong,
      "11 22 33 44 A5 A5 A5 A5 A5 A5", Erreur::CollageRefuse},
+    // Bytes 1..n of the value chosen, the others and the type kept.
+    {"remarquable_plus_grand_fini", ReelDouble, "00 00 00 00 00 00 F0 3F", Remarquable(7), ReelDouble,
+     "FF FF FF FF FF FF EF 7F A5 A5", Erreur::Aucune},
+    {"remarquable_pi_simple", ReelSimple, "00 00 00 00", Remarquable(12), ReelSimple,
+     "DB 0F 49 40 A5 A5 A5 A5 A5 A5", Erreur::Aucune},
+    {"remarquable_pseudo_nan", ReelEtendu, "00 00 00 00 00 00 00 00 00 00", Remarquable(18), ReelEtendu,
+     "00 00 00 00 00 00 00 40 FF 7F", Erreur::Aucune},
+    {"remarquable_hors_de_la_liste_inchange", Reel, "81 00 00 00 00 00", Remarquable(8), Reel,
+     "81 00 00 00 00 00 A5 A5 A5 A5", Erreur::Aucune},
+    {"remarquable_sous_un_entier_inchange", EntierCourt, "07", Remarquable(0), EntierCourt,
+     "07 A5 A5 A5 A5 A5 A5 A5 A5 A5", Erreur::Aucune},
 };
 INSTANTIATE_TEST_SUITE_P(Actions, IssueDesActions, testing::ValuesIn(Issues), octets_test::NomDeLaLigne);
 
