@@ -5,8 +5,40 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <vector>
 
+#include "core/valeurs_remarquables.h"
 #include "porte/forme.h"
+
+namespace {
+
+// "Valeurs remarquables": the current type's named values, listed anew each time "Édition" opens,
+// so that they always are the type's; the submenu is disabled under an integer type, which has
+// none. Each entry's tooltip shows the bytes it writes.
+void AjouteValeursRemarquables(QMenu& edition, porte::Forme& forme) {
+    QMenu* remarquables = edition.addMenu(QStringLiteral("&Valeurs remarquables"));
+    remarquables->setToolTipsVisible(true);
+    remarquables->menuAction()->setToolTip(QStringLiteral(
+        "Écrit dans la valeur un nombre nommé du type réel choisi : zéros, extrêmes, infinis, NaN, pi, e, 0,1"));
+    const auto remplit = [remarquables, &forme] {
+        remarquables->clear();
+        const std::uint8_t type = forme.Valeur().TypeCourant;
+        const std::vector<core::ValeurRemarquable> valeurs = core::ValeursRemarquables(type);
+        remarquables->menuAction()->setEnabled(!valeurs.empty());
+        for (std::size_t rang = 0; rang < valeurs.size(); ++rang) {
+            QAction* choix = remarquables->addAction(QString::fromStdString(valeurs[rang].nom),
+                                                     [&forme, rang] { forme.ChoisitValeurRemarquable(rang); });
+            const core::Etat valeur{valeurs[rang].octets, type};
+            choix->setToolTip(QStringLiteral("Octets en mémoire : ") +
+                              QString::fromStdString(core::Copie(valeur, core::FormatCopie::OctetsEnMemoire,
+                                                                 core::OrdreOctets::Intel)));
+        }
+    };
+    remplit();
+    QObject::connect(&edition, &QMenu::aboutToShow, remarquables, remplit);
+}
+
+}  // namespace
 
 void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme) {
     QMenu* edition = barre.addMenu(QStringLiteral("É&dition"));
@@ -27,6 +59,8 @@ void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme) {
             QGuiApplication::clipboard()->setText(QString::fromStdString(forme.Copie(format)));
         });
     }
+
+    AjouteValeursRemarquables(*edition, forme);
 
     QAction* colle = edition->addAction(QStringLiteral("C&oller des octets"), [&forme] {
         forme.Colle(QGuiApplication::clipboard()->text().toStdString());

@@ -1,6 +1,7 @@
 #pragma once
-// The "Édition" menu: "Copier comme" and its five forms of the value, "Coller des octets"
-// (Ctrl+Shift+V) and "Changer le signe" (Ctrl+−, on the keypad too). Its keys work from
+// The "Édition" menu: "Copier comme" and its five forms of the value, "Valeurs remarquables" of
+// the current real type, "Coller des octets" (Ctrl+Shift+V) and "Changer le signe" (Ctrl+−, on
+// the keypad too). Its keys work from
 // anywhere in the window, a field included, and none is a key the fields use: Ctrl+V stays a
 // field's own paste of text, and "-" typed, from the keypad or not, stays a character.
 class QMenuBar;
