@@ -53,6 +53,7 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
             anatomie_->OnBascule = [this](int bit) { forme_.BasculeBit(bit); };
             anatomie_->OnPrecedent = [this] { forme_.Pas(false); };
             anatomie_->OnSuivant = [this] { forme_.Pas(true); };
+            anatomie_->OnHexaFlottant = [this](const std::string& texte) { forme_.LitHexaFlottant(texte); };
             // Under a real type the panel can be taller than the screen: it scrolls in its dock,
             // which is never narrower than the panel and its scroll bar.
             auto* zone = new ZoneDefilante(nullptr);

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "panneaux/champ_saisie.h"
 #include "panneaux/texte_copiable.h"
+#include "plateforme/evenements.h"
 #include "vues/grille_bits.h"
 #include "vues/texte_long.h"
 #include "core/core.h"
@@ -50,12 +52,14 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
       champs_(Etiquette(this, QStringLiteral("Champs"), QStringLiteral("La valeur de chaque champ ; l'exposant avec et sans son biais"))),
       titreExacte_(new QLabel(this)),
       exacte_(new TexteLong(this)),
-      plusCourte_(TexteCopiable(this, QStringLiteral("Écriture la plus courte"),
+      plusCourte_(new TexteCopiable(this, QStringLiteral("Écriture la plus courte"),
                                 QStringLiteral("Le décimal le plus court qui se relit en cette valeur ; "
                                                "de plusieurs, le plus proche d'elle"))),
-      hexaFlottant_(TexteCopiable(this, QStringLiteral("Hexadécimal flottant"),
-                                  QStringLiteral("La valeur comme littéral hexadécimal du C"))),
-      ulp_(TexteCopiable(this, QStringLiteral("Ulp"),
+      hexaFlottant_(new ChampSaisie(this, QStringLiteral("Hexadécimal flottant"),
+                                    QStringLiteral("La valeur comme littéral hexadécimal du C ; un autre littéral, "
+                                                   "« inf » ou « nan », tapé ici est lu par Entrée ou en quittant "
+                                                   "le champ, Échap rend la valeur montrée"))),
+      ulp_(new TexteCopiable(this, QStringLiteral("Ulp"),
                          QStringLiteral("Le poids du dernier bit de la mantisse à cette valeur"))),
       precedent_(new QPushButton(QStringLiteral("◀ Précédent"), this)),
       suivant_(new QPushButton(QStringLiteral("Suivant ▶"), this)),
@@ -84,6 +88,12 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     connect(suivant_, &QPushButton::clicked, this, [this] {
         if (OnSuivant) OnSuivant();
     });
+    hexaFlottant_->OnLit = [this](const QString& texte) {
+        if (!OnHexaFlottant) return false;
+        const unsigned avant = montres_;
+        plateforme::evenements::Declenche(nullptr, [&] { OnHexaFlottant(texte.toStdString()); });
+        return montres_ != avant;
+    };
 
     // Its title is shown by whatever holds it.
     auto* colonne = new QVBoxLayout(this);
@@ -96,7 +106,7 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     formulaire_->addRow(QStringLiteral("Hexadécimal flottant :"), hexaFlottant_);
     formulaire_->addRow(QStringLiteral("Ulp :"), ulp_);
     // A caption tells what its field shows, under the mouse as well.
-    for (QLineEdit* champ : {plusCourte_, hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
+    for (QLineEdit* champ : std::initializer_list<QLineEdit*>{plusCourte_, hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
     colonne->addLayout(formulaire_);
     auto* pas = new QHBoxLayout;
     pas->addWidget(precedent_);
@@ -107,6 +117,7 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
 }
 
 void PanneauAnatomie::Montre(const core::Etat& e) {
+    ++montres_;
     if (dejaMontre_ && e.Valeur == montre_.Valeur && e.TypeCourant == montre_.TypeCourant &&
         core::SeparateurDecimal == separateur_) {
         return;
@@ -139,9 +150,10 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
     const std::string plusCourte = core::EcriturePlusCourte(e);
     formulaire_->setRowVisible(plusCourte_, !plusCourte.empty());
     plusCourte_->setText(QString::fromStdString(plusCourte));
+    // An edit in progress goes before its row is hidden: the focus leaving it then reads nothing.
+    hexaFlottant_->Montre(QString::fromStdString(core::HexaFlottant(e)), reel);
     formulaire_->setRowVisible(hexaFlottant_, reel);
     formulaire_->setRowVisible(ulp_, reel);
-    hexaFlottant_->setText(QString::fromStdString(core::HexaFlottant(e)));
     ulp_->setText(QString::fromStdString(core::Ulp(e)));
     precedent_->setEnabled(PeutAller(e, core::Precedent));
     suivant_->setEnabled(PeutAller(e, core::Suivant));

@@ -1,5 +1,8 @@
 // The anatomy panel alone: the layout it asks for when the value changes, labels that show
-// their whole text after it, and the shortest writing of a real as a screen reader hears it.
+// their whole text after it, the shortest writing of a real as a screen reader hears it, and
+// the hexadecimal float typed in: when it is handed on, what the field shows after, and the
+// user's typing kept through refreshes.
+#include <QAccessible>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "panneaux/champ_saisie.h"
 #include "panneaux/panneau_anatomie.h"
 #include "core/etat.h"
 #include "core/separateur.h"
@@ -21,6 +25,11 @@ const core::Octets DeuxEtDemi{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x04, 0x40, 0x
 // The double 0.1 (3FB9 9999 9999 999A); the single -infinity (FF80 0000).
 const core::Octets UnDixieme{0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F, 0x00, 0x00};
 const core::Octets MoinsInfiniSimple{0x00, 0x00, 0x80, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+// The double 3 (4008 0000 0000 0000), which the owner of the panel below reads from "0x1.8p1".
+const core::Octets Trois{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x08, 0x40, 0x00, 0x00};
+
+// What the user does in the hexadecimal float's field: keys, "Tab" to leave it.
+using Frappes = QStringList;
 
 // Counts the layouts a widget is asked for.
 class CompteurDeDispositions : public QObject {
@@ -41,6 +50,19 @@ class TestAnatomie : public QObject {
 
     std::unique_ptr<QWidget> fenetre_;
     PanneauAnatomie* panneau_ = nullptr;
+    QStringList lus_;  // the texts handed to OnHexaFlottant
+
+    ChampSaisie& Champ() const { return panneau_->ChampHexaFlottant(); }
+
+    void Joue(const Frappes& frappes) {
+        for (const QString& frappe : frappes) {
+            if (frappe == QStringLiteral("Entrée")) QTest::keyClick(&Champ(), Qt::Key_Return);
+            else if (frappe == QStringLiteral("Échap")) QTest::keyClick(&Champ(), Qt::Key_Escape);
+            else if (frappe == QStringLiteral("Tab")) QTest::keyClick(&Champ(), Qt::Key_Tab);
+            else if (frappe == QStringLiteral("Ctrl+A")) QTest::keyClick(&Champ(), Qt::Key_A, Qt::ControlModifier);
+            else QTest::keyClicks(&Champ(), frappe);
+        }
+    }
 
     QLabel* Etiquette(const QString& nom) const {
         for (QLabel* etiquette : panneau_->findChildren<QLabel*>()) {
@@ -55,8 +77,15 @@ private slots:
         auto* colonne = new QVBoxLayout(fenetre_.get());
         panneau_ = new PanneauAnatomie(fenetre_.get());
         colonne->addWidget(panneau_);
+        lus_.clear();
+        // As the window does: "0x1.8p1" is taken and shown, every other text refused.
+        panneau_->OnHexaFlottant = [this](const std::string& texte) {
+            lus_ << QString::fromStdString(texte);
+            if (texte == "0x1.8p1") panneau_->Montre(core::Etat{Trois, core::ReelDouble});
+        };
         fenetre_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
+        fenetre_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre_.get()));
     }
     void cleanup() { fenetre_.reset(); }
 
@@ -86,6 +115,13 @@ private slots:
         QCOMPARE(champ->isVisible(), !texte.isEmpty());
         QCOMPARE(champ->text(), texte);
         QVERIFY(champ->isReadOnly());
+        // Read-only for screen readers too, which read its text.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(champ);
+        QVERIFY(accessible->state().readOnly);
+        QVERIFY(!accessible->state().editable);
+        QAccessibleTextInterface* lecture = accessible->textInterface();
+        QVERIFY(lecture);
+        QCOMPARE(lecture->text(0, lecture->characterCount()), texte);
         QVERIFY(champ->focusPolicy() & Qt::TabFocus);
         QVERIFY(!champ->toolTip().isEmpty());
         auto* legende = qobject_cast<QLabel*>(panneau_->findChild<QFormLayout*>()->labelForField(champ));
@@ -134,6 +170,70 @@ private slots:
             QLabel* etiquette = Etiquette(nom);
             QVERIFY2(etiquette->height() >= etiquette->sizeHint().height(), qPrintable(nom));
         }
+    }
+
+    // Under réel double 1,5 ("0x1.8p+0"): a text edited is handed on by Enter or by leaving the
+    // field, once; a text taken shows the value's own writing, a text refused stays to be
+    // corrected; Escape gives the value's text back; nothing edited, nothing handed on.
+    void hexaFlottant_data() {
+        QTest::addColumn<Frappes>("frappes");
+        QTest::addColumn<QStringList>("lus");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("enAttente");
+        const QString unEtDemi = QStringLiteral("0x1.8p+0");
+        QTest::newRow("Entrée, pris") << Frappes{"Ctrl+A", "0x1.8p1", "Entrée"} << QStringList{"0x1.8p1"}
+                                      << QStringLiteral("0x1.8p+1") << false;
+        QTest::newRow("quitté par Tab, pris") << Frappes{"Ctrl+A", "0x1.8p1", "Tab"} << QStringList{"0x1.8p1"}
+                                              << QStringLiteral("0x1.8p+1") << false;
+        QTest::newRow("Entrée, refusé") << Frappes{"Ctrl+A", "0x1.8q", "Entrée"} << QStringList{"0x1.8q"}
+                                        << QStringLiteral("0x1.8q") << true;
+        QTest::newRow("refusé puis Échap") << Frappes{"Ctrl+A", "0x1.8q", "Entrée", "Échap"}
+                                           << QStringList{"0x1.8q"} << unEtDemi << false;
+        QTest::newRow("Échap avant Entrée") << Frappes{"Ctrl+A", "0x1.8p1", "Échap", "Entrée"} << QStringList{}
+                                            << unEtDemi << false;
+        QTest::newRow("rien de tapé") << Frappes{"Entrée", "Tab"} << QStringList{} << unEtDemi << false;
+    }
+    void hexaFlottant() {
+        QFETCH(Frappes, frappes);
+        QFETCH(QStringList, lus);
+        QFETCH(QString, texte);
+        QFETCH(bool, enAttente);
+        panneau_->Montre(core::Etat{UnEtDemi, core::ReelDouble});
+        QVERIFY(!Champ().isReadOnly());
+        QVERIFY(!Champ().toolTip().isEmpty());
+        Champ().setFocus();
+        Joue(frappes);
+        QCOMPARE(lus_, lus);
+        QCOMPARE(Champ().text(), texte);
+        QCOMPARE(Champ().EnAttente(), enAttente);
+    }
+
+    // While the user types, a new value (a refresh, an error box taking the focus for a while)
+    // leaves the typing alone; Escape then gives back the newest value's text.
+    void saisieGardee() {
+        panneau_->Montre(core::Etat{UnEtDemi, core::ReelDouble});
+        Champ().setFocus();
+        Joue({"Ctrl+A", "0x1"});
+        panneau_->Montre(core::Etat{DeuxEtDemi, core::ReelDouble});
+        QFocusEvent boiteOuverte(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(&Champ(), &boiteOuverte);
+        QCOMPARE(Champ().text(), QStringLiteral("0x1"));
+        QVERIFY(lus_.isEmpty());
+        Joue({"Échap"});
+        QCOMPARE(Champ().text(), QStringLiteral("0x1.4p+1"));
+    }
+
+    // Under an integer type the field is empty and read-only; an edit in progress when the type
+    // changes is dropped, not read.
+    void entierEnLectureSeule() {
+        panneau_->Montre(core::Etat{UnEtDemi, core::ReelDouble});
+        Champ().setFocus();
+        Joue({"Ctrl+A", "0x1"});
+        panneau_->Montre(core::Etat{UnEtDemi, core::EntierCourt});
+        QVERIFY(lus_.isEmpty());
+        QVERIFY(Champ().isReadOnly());
+        QVERIFY(Champ().text().isEmpty());
+        QVERIFY(!Champ().isVisible());
     }
 };
 
