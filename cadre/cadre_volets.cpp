@@ -66,6 +66,9 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
         [this] {
             lectures_ = new PanneauLectures;
             lectures_->OnChoisitType = [this](std::uint8_t code) { forme_.ChoisitType(code); };
+            lectures_->OnEcritLecture = [this](int ligne, core::OrdreOctets ordre, const std::string& texte) {
+                forme_.EcritLecture(ligne, ordre, texte);
+            };
             return lectures_;
         },
         [this] {

@@ -23,6 +23,9 @@ const QString BulleChoisissable =
     QStringLiteral("Double-clic ou Entrée : afficher la valeur sous ce type dans la fenêtre ; Ctrl+C : copier le texte");
 const QString BulleSansType =
     QStringLiteral("Ce type n'est pas dans la liste de la fenêtre ; Ctrl+C : copier le texte");
+const QString BulleEditable = QStringLiteral(
+    "Double-clic, Entrée ou une frappe : taper une valeur de ce type, que Entrée écrit dans les octets dans cet "
+    "ordre et Échap annule ; Ctrl+C : copier le texte");
 
 }  // namespace
 
@@ -106,12 +109,15 @@ QVariant ModeleLectures::data(const QModelIndex& index, int role) const {
 QVariant ModeleLectures::DonneeDeCellule(int rang, int colonne, int role) const {
     const Ligne& ligne = lignes_[static_cast<std::size_t>(rang)];
     switch (role) {
-    case Qt::DisplayRole: return ligne.textes[static_cast<std::size_t>(colonne)];
+    case Qt::DisplayRole:
+    case Qt::EditRole: return ligne.textes[static_cast<std::size_t>(colonne)];
     case Qt::AccessibleTextRole: return ligne.accessible;
     case Qt::AccessibleDescriptionRole:
         return Entetes[static_cast<std::size_t>(colonne)] + QStringLiteral(" : ") +
                ligne.textes[static_cast<std::size_t>(colonne)];
-    case Qt::ToolTipRole: return TypeDeLaLigne(rang) != 0 ? BulleChoisissable : BulleSansType;
+    case Qt::ToolTipRole:
+        if (EstUneLecture(colonne)) return BulleEditable;
+        return TypeDeLaLigne(rang) != 0 ? BulleChoisissable : BulleSansType;
     case Qt::FontRole: {
         if (!EstMarquee(rang)) return {};
         QFont gras;  // bold alone, the rest of the view's font kept
@@ -140,6 +146,14 @@ QVariant ModeleLectures::headerData(int section, Qt::Orientation orientation, in
     }
 }
 
+bool ModeleLectures::EstUneLecture(int colonne) { return colonne == ColonneIntel || colonne == ColonneMotorola; }
+
+core::OrdreOctets ModeleLectures::OrdreDeLaColonne(int colonne) {
+    return colonne == ColonneIntel ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
+}
+
 Qt::ItemFlags ModeleLectures::flags(const QModelIndex& index) const {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const Qt::ItemFlags cellule = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return EstUneLecture(index.column()) ? cellule | Qt::ItemIsEditable : cellule;
 }

@@ -7,6 +7,9 @@
 // reader reads every cell of a row as the row: "réel double, 8 octets, Intel : 1,5, Motorola :
 // 3,13983658588571E-319" (Qt::AccessibleTextRole); the cell's own column and text come after it
 // (Qt::AccessibleDescriptionRole), and the header cell of a marked row says "type courant".
+//
+// The cells of the "Intel" and "Motorola" columns are editable: the panel writes what is typed
+// there into the value (see PanneauLectures), never into this model, which only shows.
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
@@ -29,6 +32,9 @@ public:
 
     // The type code of the window that choosing this row picks, 0 for none (see core::TypeDeLecture).
     std::uint8_t TypeDeLaLigne(int ligne) const;
+    // Whether the column shows a reading, in the byte order of OrdreDeLaColonne.
+    static bool EstUneLecture(int colonne);
+    static core::OrdreOctets OrdreDeLaColonne(int colonne);
     bool EstMarquee(int ligne) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;

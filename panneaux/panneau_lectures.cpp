@@ -1,6 +1,7 @@
 #include "panneaux/panneau_lectures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QEvent>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "panneaux/editeur_lectures.h"
 #include "panneaux/modele_lectures.h"
 #include "plateforme/evenements.h"
 
@@ -34,7 +36,7 @@ constexpr int Marge = 14;
 }  // namespace
 
 PanneauLectures::PanneauLectures(QWidget* parent)
-    : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)) {
+    : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)), editeur_(new EditeurLectures(this)) {
     setObjectName(QStringLiteral("Lectures"));
     setAccessibleName(QStringLiteral("Toutes les lectures"));
     // Never narrower than its columns, unless the screen is (sizeHint); in a dock it may be wider.
@@ -46,11 +48,15 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     table_->setAccessibleDescription(
         QStringLiteral("Les octets de la valeur lus sous chaque type, dans les deux ordres des octets"));
     table_->setToolTip(QStringLiteral(
-        "Les octets de la valeur lus sous chaque type ; double-clic ou Entrée sur une ligne : la fenêtre passe à ce type"));
+        "Les octets de la valeur lus sous chaque type ; double-clic ou Entrée sur le type d'une ligne : la fenêtre "
+        "passe à ce type ; sur une valeur, ou une frappe : taper une valeur de ce type"));
     table_->setModel(modele_);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // F2 is the window's key for the anatomy panel: it edits nothing here.
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegate(editeur_);
+    editeur_->OnEcrit = [this](const QModelIndex& cellule, const QString& texte) { return Ecrit(cellule, texte); };
     table_->setWordWrap(false);
     table_->setCornerButtonEnabled(false);
     // Tab leaves the table as it leaves any control; the arrows move between its cells.
@@ -85,13 +91,26 @@ PanneauLectures::PanneauLectures(QWidget* parent)
     AjusteLesColonnes();
 }
 
-void PanneauLectures::Montre(const core::Etat& e) { modele_->Montre(e); }
+void PanneauLectures::Montre(const core::Etat& e) {
+    ++montres_;
+    modele_->Montre(e);
+}
 
+// A reading cell opens its editor instead, which the view does for a double-click itself.
 void PanneauLectures::Choisit(const QModelIndex& index) {
-    if (!index.isValid()) return;
+    if (!index.isValid() || ModeleLectures::EstUneLecture(index.column())) return;
     const std::uint8_t code = modele_->TypeDeLaLigne(index.row());
     if (code == 0 || !OnChoisitType) return;
     plateforme::evenements::Declenche(nullptr, [this, code] { OnChoisitType(code); });
+}
+
+bool PanneauLectures::Ecrit(const QModelIndex& cellule, const QString& texte) {
+    if (!OnEcritLecture) return false;
+    const unsigned avant = montres_;
+    plateforme::evenements::Declenche(nullptr, [&] {
+        OnEcritLecture(cellule.row(), ModeleLectures::OrdreDeLaColonne(cellule.column()), texte.toStdString());
+    });
+    return montres_ != avant;
 }
 
 void PanneauLectures::CopieLaCellule() const {
@@ -100,16 +119,25 @@ void PanneauLectures::CopieLaCellule() const {
     QGuiApplication::clipboard()->setText(index.data(Qt::DisplayRole).toString());
 }
 
-// Enter is the keyboard's double-click; taken here, it neither reaches the window nor opens anything.
+// Enter is the keyboard's double-click; taken here, it does not reach the window.
 bool PanneauLectures::eventFilter(QObject* objet, QEvent* evenement) {
     if (objet == table_ && evenement->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
         if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-            Choisit(table_->currentIndex());
+            const QModelIndex cellule = table_->currentIndex();
+            if (ModeleLectures::EstUneLecture(cellule.column())) table_->edit(cellule);
+            else Choisit(cellule);
             return true;
         }
     }
     return QFrame::eventFilter(objet, evenement);
+}
+
+// The key that opened a cell's editor was handed to the editor, and Qt's view lets it go on to
+// the window all the same: it stops here.
+void PanneauLectures::keyPressEvent(QKeyEvent* evenement) {
+    if (table_->viewport()->isAncestorOf(QApplication::focusWidget())) return;
+    QFrame::keyPressEvent(evenement);
 }
 
 void PanneauLectures::changeEvent(QEvent* evenement) {

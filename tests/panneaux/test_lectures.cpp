@@ -1,6 +1,7 @@
 // The panel of every reading: its cells read through the model, the mark of the current type,
-// the type chosen by double-click and Enter, Ctrl+C, what a screen reader reads of a row, a
-// width that cuts no text, the changes told to the view, the decimal separator and the keys.
+// the type chosen by double-click and Enter, a reading typed into and handed on, Ctrl+C, what a
+// screen reader reads of a row, a width that cuts no text, the changes told to the view, the
+// decimal separator and the keys.
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -83,6 +84,15 @@ class TestLectures : public QObject {
     QString Cellule(int ligne, int colonne) const { return Modele().index(ligne, colonne).data().toString(); }
     QPoint Centre(int ligne, int colonne) const {
         return Table().visualRect(Modele().index(ligne, colonne)).center();
+    }
+    // The cell's editor while it is open: it has the focus.
+    QLineEdit* Editeur() const {
+        auto* editeur = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editeur && editeur->parentWidget() == Table().viewport() ? editeur : nullptr;
+    }
+    // Keys typed as a user types them: each to the control that has the focus then.
+    static void Tape(const QString& texte) {
+        for (const QChar c : texte) QTest::keyClicks(QApplication::focusWidget(), QString(c));
     }
 
 private slots:
@@ -178,8 +188,8 @@ private slots:
         }
     }
 
-    // Double-click or Enter (either key) on a row of the window's list gives its type code once;
-    // the other rows give nothing. Enter stops at the panel.
+    // Double-click or Enter (either key) on the type or size of a row of the window's list gives
+    // its type code once; the other rows give nothing. Enter stops at the panel.
     void choix_data() {
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("geste");
@@ -205,7 +215,7 @@ private slots:
         QFETCH(QString, geste);
         QFETCH(int, code);
         panneau_->Montre(EtatDe(UnEtDemi, core::EntierCourt));
-        const int colonne = ligne % 4;  // any cell of the row
+        const int colonne = ligne % 2;  // the type or the size
         if (geste == "double-clic") {
             // A user's double-click is a click and then the second press, which Qt reports apart.
             QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
@@ -218,6 +228,95 @@ private slots:
         }
         QCOMPARE(choix_, code == 0 ? 0 : 1);
         if (code != 0) QCOMPARE(int(*choisi_), code);
+    }
+
+    // A value cell opens its editor by a double-click, Enter, or a key typed, which replaces its
+    // text; Enter hands the text typed on with the row and the column's byte order, and closes
+    // the editor when it was taken (the owner shows the new value); a text refused stays in the
+    // editor. Escape and leaving the cell write nothing, nor does Enter with nothing typed.
+    void ecriture_data() {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("colonne");
+        // "double-clic", "Entrée", "Échap", "Tab", or keys typed; an editor opens with its text selected
+        QTest::addColumn<QStringList>("gestes");
+        QTest::addColumn<QStringList>("ecrits");   // "ligne ordre texte", as handed on
+        QTest::addColumn<QString>("editeur");      // its text while open; empty: closed
+        const int intel = ModeleLectures::ColonneIntel;
+        const int motorola = ModeleLectures::ColonneMotorola;
+        QTest::newRow("frappe puis Entrée, 64 bits signé, Motorola")
+            << int(Entier64Signe) << motorola << QStringList{"-2", "Entrée"} << QStringList{"7 Motorola -2"} << QString();
+        QTest::newRow("double-clic puis Entrée, demi, Intel")
+            << int(Demi) << intel << QStringList{"double-clic", "1", "Entrée"} << QStringList{"8 Intel 1"}
+            << QString();
+        QTest::newRow("Entrée ouvre, frappe, Entrée, réel double, Intel")
+            << int(ReelDouble) << intel << QStringList{"Entrée", "2", "Entrée"} << QStringList{"12 Intel 2"}
+            << QString();
+        QTest::newRow("refusé : le texte reste") << int(Entier8NonSigne) << intel << QStringList{"x", "Entrée"}
+                                                 << QStringList{"0 Intel x"} << "x";
+        QTest::newRow("Échap annule") << int(Entier16Signe) << motorola << QStringList{"5", "Échap"} << QStringList{}
+                                      << QString();
+        QTest::newRow("quitter annule") << int(Entier16Signe) << motorola << QStringList{"5", "Tab"} << QStringList{}
+                                        << QString();
+        QTest::newRow("Entrée sans frappe") << int(ReelEtendu) << motorola << QStringList{"double-clic", "Entrée"}
+                                            << QStringList{} << QString();
+        QTest::newRow("ouvert sur son texte") << int(ReelDouble) << intel << QStringList{"Entrée"} << QStringList{}
+                                              << "1,5";
+    }
+    void ecriture() {
+        QFETCH(int, ligne);
+        QFETCH(int, colonne);
+        QFETCH(QStringList, gestes);
+        QFETCH(QStringList, ecrits);
+        QFETCH(QString, editeur);
+        auto* apres = new QLineEdit(fenetre_.get());
+        fenetre_->layout()->addWidget(apres);
+        apres->show();
+        QStringList recus;
+        panneau_->OnEcritLecture = [&](int l, core::OrdreOctets ordre, const std::string& texte) {
+            recus << QStringLiteral("%1 %2 %3").arg(l).arg(ordre == core::OrdreOctets::Intel ? "Intel" : "Motorola",
+                                                          QString::fromStdString(texte));
+            // As the window does: "x" is refused, the rest taken and shown.
+            if (texte != "x") panneau_->Montre(EtatDe(Mini64, core::ReelDouble));
+        };
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        Table().setFocus();
+        Table().setCurrentIndex(Modele().index(ligne, colonne));
+        for (const QString& geste : gestes) {
+            if (geste == "double-clic") {
+                QTest::mouseClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
+                QTest::mouseDClick(Table().viewport(), Qt::LeftButton, {}, Centre(ligne, colonne));
+            } else if (geste == "Entrée") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (geste == "Échap") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else if (geste == "Tab") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                Tape(geste);
+            }
+        }
+        QCOMPARE(recus, ecrits);
+        QCOMPARE(Editeur() ? Editeur()->text() : QString(), editeur);
+        QCOMPARE(choix_, 0);
+        QCOMPARE(fenetre_->touches, 0);
+    }
+
+    // The editor says which row and byte order it writes; a refresh of the value while the user
+    // types leaves the typing alone. F2 opens no editor: it is the window's key.
+    void editeur() {
+        panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
+        Table().setFocus();
+        Table().setCurrentIndex(Modele().index(Entier64Signe, ModeleLectures::ColonneMotorola));
+        QTest::keyClick(&Table(), Qt::Key_F2);
+        QVERIFY(!Editeur());
+        QCOMPARE(fenetre_->touches, 1);
+        Tape("12");
+        QVERIFY(Editeur());
+        QCOMPARE(Editeur()->accessibleName(), "Nouvelle valeur en entier 64 bits signé, ordre Motorola");
+        QVERIFY(!Editeur()->toolTip().isEmpty());
+        panneau_->Montre(EtatDe(Mini64, core::ReelDouble));
+        QCOMPARE(Editeur()->text(), "12");
+        QVERIFY(!Modele().index(Entier64Signe, ModeleLectures::ColonneMotorola).data(Qt::ToolTipRole).toString().isEmpty());
     }
 
     // An exception of the owner's handler goes to the application, never into Qt's loop.
