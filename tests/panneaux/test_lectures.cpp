@@ -244,15 +244,15 @@ private slots:
         const int intel = ModeleLectures::ColonneIntel;
         const int motorola = ModeleLectures::ColonneMotorola;
         QTest::newRow("frappe puis Entrée, 64 bits signé, Motorola")
-            << int(Entier64Signe) << motorola << QStringList{"-2", "Entrée"} << QStringList{"7 Motorola -2"} << QString();
+            << int(Entier64Signe) << motorola << QStringList{"-2", "Entrée"} << QStringList{QStringLiteral("%1 Motorola -2").arg(int(Entier64Signe))} << QString();
         QTest::newRow("double-clic puis Entrée, demi, Intel")
-            << int(Demi) << intel << QStringList{"double-clic", "1", "Entrée"} << QStringList{"8 Intel 1"}
+            << int(Demi) << intel << QStringList{"double-clic", "1", "Entrée"} << QStringList{QStringLiteral("%1 Intel 1").arg(int(Demi))}
             << QString();
         QTest::newRow("Entrée ouvre, frappe, Entrée, réel double, Intel")
-            << int(ReelDouble) << intel << QStringList{"Entrée", "2", "Entrée"} << QStringList{"12 Intel 2"}
+            << int(ReelDouble) << intel << QStringList{"Entrée", "2", "Entrée"} << QStringList{QStringLiteral("%1 Intel 2").arg(int(ReelDouble))}
             << QString();
         QTest::newRow("refusé : le texte reste") << int(Entier8NonSigne) << intel << QStringList{"x", "Entrée"}
-                                                 << QStringList{"0 Intel x"} << "x";
+                                                 << QStringList{QStringLiteral("%1 Intel x").arg(int(Entier8NonSigne))} << "x";
         QTest::newRow("Échap annule") << int(Entier16Signe) << motorola << QStringList{"5", "Échap"} << QStringList{}
                                       << QString();
         QTest::newRow("quitter annule") << int(Entier16Signe) << motorola << QStringList{"5", "Tab"} << QStringList{}
