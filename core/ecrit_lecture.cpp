@@ -11,6 +11,7 @@
 #include "core/ecriture_decimale.h"
 #include "core/entier_gmp.h"
 #include "core/formats_flottants.h"
+#include "core/lectures.h"
 #include "core/plus_courte.h"
 #include "core/rationnel_gmp.h"
 #include "core/texte_reel.h"
@@ -21,35 +22,36 @@ namespace {
 
 enum class Sorte { NonSigne, Signe, VirguleFixe, Flottant };
 
-struct Ligne {
-    const char* nom;
-    int taille;
+// How row k of LignesDeLecture is written.
+struct Ecriture {
     Sorte sorte;
     std::uint8_t type;             // the window's real type that a floating row reads, else 0
     const FormatFlottant* format;  // the other floating rows' format
 };
 
-constexpr std::array<Ligne, 19> Lignes{{
-    {"entier 8 bits non signé", 1, Sorte::NonSigne, 0, nullptr},
-    {"entier 8 bits signé", 1, Sorte::Signe, 0, nullptr},
-    {"entier 16 bits non signé", 2, Sorte::NonSigne, 0, nullptr},
-    {"entier 16 bits signé", 2, Sorte::Signe, 0, nullptr},
-    {"entier 32 bits non signé", 4, Sorte::NonSigne, 0, nullptr},
-    {"entier 32 bits signé", 4, Sorte::Signe, 0, nullptr},
-    {"entier 64 bits non signé", 8, Sorte::NonSigne, 0, nullptr},
-    {"entier 64 bits signé", 8, Sorte::Signe, 0, nullptr},
-    {"virgule fixe Q7", 1, Sorte::VirguleFixe, 0, nullptr},
-    {"virgule fixe Q15", 2, Sorte::VirguleFixe, 0, nullptr},
-    {"virgule fixe Q31", 4, Sorte::VirguleFixe, 0, nullptr},
-    {"FP8 E4M3", 1, Sorte::Flottant, 0, &FormatFlottantE4M3},
-    {"FP8 E5M2", 1, Sorte::Flottant, 0, &FormatFlottantE5M2},
-    {"demi précision", 2, Sorte::Flottant, 0, &FormatFlottantDemi},
-    {"bfloat16", 2, Sorte::Flottant, 0, &FormatFlottantBfloat16},
-    {"réel simple précision", 4, Sorte::Flottant, ReelSimple, nullptr},
-    {"réel", 6, Sorte::Flottant, Reel, nullptr},
-    {"réel double", 8, Sorte::Flottant, ReelDouble, nullptr},
-    {"réel étendu", 10, Sorte::Flottant, ReelEtendu, nullptr},
+constexpr std::array<Ecriture, LignesDeLecture.size()> Ecritures{{
+    {Sorte::NonSigne, 0, nullptr},
+    {Sorte::Signe, 0, nullptr},
+    {Sorte::NonSigne, 0, nullptr},
+    {Sorte::Signe, 0, nullptr},
+    {Sorte::NonSigne, 0, nullptr},
+    {Sorte::Signe, 0, nullptr},
+    {Sorte::NonSigne, 0, nullptr},
+    {Sorte::Signe, 0, nullptr},
+    {Sorte::VirguleFixe, 0, nullptr},
+    {Sorte::VirguleFixe, 0, nullptr},
+    {Sorte::VirguleFixe, 0, nullptr},
+    {Sorte::Flottant, 0, &FormatFlottantE4M3},
+    {Sorte::Flottant, 0, &FormatFlottantE5M2},
+    {Sorte::Flottant, 0, &FormatFlottantDemi},
+    {Sorte::Flottant, 0, &FormatFlottantBfloat16},
+    {Sorte::Flottant, ReelSimple, nullptr},
+    {Sorte::Flottant, Reel, nullptr},
+    {Sorte::Flottant, ReelDouble, nullptr},
+    {Sorte::Flottant, ReelEtendu, nullptr},
 }};
+
+struct Ligne : LigneDeLecture, Ecriture {};
 
 const FormatFlottant& FormatDeLigne(const Ligne& l) { return l.format ? *l.format : FormatFlottantDuType(l.type); }
 
@@ -175,20 +177,16 @@ bool Image(Etat& image, const Ligne& l, std::string_view texte) {
 
 }  // namespace
 
-LigneDeLecture LigneEcrite(int ligne) {
-    if (ligne < 0 || ligne >= static_cast<int>(Lignes.size())) return {"", 0};
-    return {Lignes[static_cast<std::size_t>(ligne)].nom, Lignes[static_cast<std::size_t>(ligne)].taille};
-}
-
 bool EcritLecture(Etat& e, int ligne, OrdreOctets ordre, std::string_view texte, std::string& message) {
-    if (ligne < 0 || ligne >= static_cast<int>(Lignes.size())) {
-        message = "Aucune lecture au rang " + std::to_string(ligne) + " : de 0 à " + std::to_string(Lignes.size() - 1);
+    if (ligne < 0 || ligne >= static_cast<int>(Ecritures.size())) {
+        message = "Aucune lecture au rang " + std::to_string(ligne) + " : de 0 à " + std::to_string(Ecritures.size() - 1);
         return false;
     }
-    const Ligne& l = Lignes[static_cast<std::size_t>(ligne)];
+    const auto rang = static_cast<std::size_t>(ligne);
+    const Ligne l{LignesDeLecture[rang], Ecritures[rang]};
     Etat image{{}, l.type};
     if (!Image(image, l, texte)) {
-        message = Citation(texte) + " refusé en " + l.nom + " : " + Plage(l);
+        message = Citation(texte) + " refusé en " + std::string(l.nom) + " : " + Plage(l);
         return false;
     }
     const auto n = static_cast<std::size_t>(l.taille);

@@ -29,11 +29,4 @@ namespace core {
 // byte untouched, for a text the row refuses and a row outside Lectures.
 bool EcritLecture(Etat&, int ligne, OrdreOctets ordre, std::string_view texte, std::string& message);
 
-// Row `ligne`'s name and size in bytes; an empty name and 0 outside the rows.
-struct LigneDeLecture {
-    std::string_view nom;
-    int taille;
-};
-LigneDeLecture LigneEcrite(int ligne);
-
 }  // namespace core

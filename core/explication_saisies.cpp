@@ -44,7 +44,7 @@ Issue SaisieLecture(const Etat& avant, int ligne, OrdreOctets ordre, std::string
     Issue issue{avant};
     std::string message;
     if (!EcritLecture(issue.etat, ligne, ordre, texte, message)) return Refus(avant, message);
-    const LigneDeLecture l = LigneEcrite(ligne);
+    const LigneDeLecture& l = LignesDeLecture[static_cast<std::size_t>(ligne)];
     issue.explication = Citation(texte) + " écrit en " + std::string(l.nom) +
                         (ordre == OrdreOctets::Intel ? " (Intel) : " : " (Motorola) : ") +
                         OctetsUnAN(issue.etat, l.taille) + SansTexteReel(issue.etat);

@@ -3,15 +3,13 @@
 #include <array>
 
 #include "core/arrondi_exact.h"
+#include "core/fp8.h"
 #include "core/ieee.h"
 #include "core/plus_courte.h"
 
 namespace core {
 
 namespace {
-
-constexpr FormatIeee FormatE4M3{1, 4, 3};
-constexpr FormatIeee FormatE5M2{1, 5, 2};
 
 template <const FormatIeee& Format>
 void EcritMot(Etat& e, const Codage& c) {
@@ -29,10 +27,6 @@ constexpr FormatFlottant FormatFlottantIeee() {
     return {codage, true, NanSilencieux(codage), EcritMot<Format>};
 }
 
-// E4M3 gives the infinity's encodings to numbers: only the all-ones pattern is a NaN.
-constexpr FormatCodage CodageE4M3{FormatE4M3.bitsFraction, FormatE4M3.Biais(), {false, 0, 1},
-                                  {false, FormatE4M3.ExposantMax(), FormatE4M3.MasqueFraction() - 1}};
-
 }  // namespace
 
 Codage FormatFlottant::PlusGrand() const {
@@ -42,8 +36,9 @@ Codage FormatFlottant::PlusGrand() const {
 
 constinit const FormatFlottant FormatFlottantDemi = FormatFlottantIeee<FormatDemi>();
 constinit const FormatFlottant FormatFlottantBfloat16 = FormatFlottantIeee<FormatBfloat16>();
-constinit const FormatFlottant FormatFlottantE4M3{CodageE4M3, false, Codage{false, FormatE4M3.ExposantMax(), FormatE4M3.MasqueFraction()},
-                                       EcritMot<FormatE4M3>};
+// E4M3 gives the infinity's encodings to numbers: only the all-ones pattern is a NaN.
+constinit const FormatFlottant FormatFlottantE4M3{
+    FormatE4M3, false, Codage{false, ChampsE4M3.ExposantMax(), ChampsE4M3.MasqueFraction()}, EcritMot<ChampsE4M3>};
 constinit const FormatFlottant FormatFlottantE5M2 = FormatFlottantIeee<FormatE5M2>();
 
 const FormatFlottant& FormatFlottantDuType(std::uint8_t code) {

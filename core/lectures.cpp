@@ -26,9 +26,8 @@ namespace {
 // type of the window reads.
 using Lecteur = std::string (*)(const Etat&);
 
+// Row k of LignesDeLecture: the type code its bytes are read under, and its reader.
 struct Ligne {
-    const char* nom;
-    int taille;
     std::uint8_t type;
     Lecteur lit;
 };
@@ -83,26 +82,26 @@ std::string VirguleFixe(const Etat& e) {
 std::string NonSigne64(const Etat& e) { return std::to_string(LitPetitBoutiste(e, 8)); }
 std::string Signe64(const Etat& e) { return std::to_string(static_cast<std::int64_t>(LitPetitBoutiste(e, 8))); }
 
-constexpr std::array<Ligne, 19> Lignes{{
-    {"entier 8 bits non signé", 1, EntierCourt, DecimalNonSigne},
-    {"entier 8 bits signé", 1, EntierCourt, DecimalSigne},
-    {"entier 16 bits non signé", 2, Entier, DecimalNonSigne},
-    {"entier 16 bits signé", 2, Entier, DecimalSigne},
-    {"entier 32 bits non signé", 4, EntierLong, DecimalNonSigne},
-    {"entier 32 bits signé", 4, EntierLong, DecimalSigne},
-    {"entier 64 bits non signé", 8, 0, NonSigne64},
-    {"entier 64 bits signé", 8, 0, Signe64},
-    {"virgule fixe Q7", 1, 0, VirguleFixe<8>},
-    {"virgule fixe Q15", 2, 0, VirguleFixe<16>},
-    {"virgule fixe Q31", 4, 0, VirguleFixe<32>},
-    {"FP8 E4M3", 1, 0, TexteE4M3},
-    {"FP8 E5M2", 1, 0, TexteIeeeCourt<FormatE5M2>},
-    {"demi précision", 2, 0, TexteIeeeCourt<FormatDemi>},
-    {"bfloat16", 2, 0, TexteIeeeCourt<FormatBfloat16>},
-    {"réel simple précision", 4, ReelSimple, LectureDuReel},
-    {"réel", 6, Reel, LectureDuReel},
-    {"réel double", 8, ReelDouble, LectureDuReel},
-    {"réel étendu", 10, ReelEtendu, LectureDuReel},
+constexpr std::array<Ligne, LignesDeLecture.size()> Lignes{{
+    {EntierCourt, DecimalNonSigne},
+    {EntierCourt, DecimalSigne},
+    {Entier, DecimalNonSigne},
+    {Entier, DecimalSigne},
+    {EntierLong, DecimalNonSigne},
+    {EntierLong, DecimalSigne},
+    {0, NonSigne64},
+    {0, Signe64},
+    {0, VirguleFixe<8>},
+    {0, VirguleFixe<16>},
+    {0, VirguleFixe<32>},
+    {0, TexteE4M3},
+    {0, TexteIeeeCourt<FormatE5M2>},
+    {0, TexteIeeeCourt<FormatDemi>},
+    {0, TexteIeeeCourt<FormatBfloat16>},
+    {ReelSimple, LectureDuReel},
+    {Reel, LectureDuReel},
+    {ReelDouble, LectureDuReel},
+    {ReelEtendu, LectureDuReel},
 }};
 
 }  // namespace
@@ -118,11 +117,12 @@ std::string TexteDuReel(const Etat& e) {
 std::vector<Lecture> Lectures(const Etat& e) {
     std::vector<Lecture> lectures;
     lectures.reserve(Lignes.size());
-    for (const Ligne& ligne : Lignes) {
-        Etat intel{e.Valeur, ligne.type};
+    for (std::size_t rang = 0; rang < Lignes.size(); ++rang) {
+        const auto [nom, taille] = LignesDeLecture[rang];
+        Etat intel{e.Valeur, Lignes[rang].type};
         Etat motorola = intel;
-        std::reverse(motorola.Valeur.begin(), motorola.Valeur.begin() + ligne.taille);
-        lectures.push_back({ligne.nom, ligne.taille, ligne.lit(intel), ligne.lit(motorola)});
+        std::reverse(motorola.Valeur.begin(), motorola.Valeur.begin() + taille);
+        lectures.push_back({std::string(nom), taille, Lignes[rang].lit(intel), Lignes[rang].lit(motorola)});
     }
     return lectures;
 }

@@ -26,9 +26,11 @@
 // an 80-bit unnormal) the text is the pattern's class in parentheses: "(NaN signalant)",
 // "(non normalisé)". The 80-bit signalling NaNs, pseudo-NaNs and pseudo-infinities show "NAN",
 // as the real field shows them; its pseudo-denormals show their value.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/etat.h"
@@ -36,6 +38,21 @@
 namespace core {
 
 struct Lecture { std::string nom; int taille; std::string intel; std::string motorola; };
+
+// Each row's name and size in bytes, in the order above, for those that read or write one row.
+struct LigneDeLecture {
+    std::string_view nom;
+    int taille;
+};
+inline constexpr std::array<LigneDeLecture, 19> LignesDeLecture{{
+    {"entier 8 bits non signé", 1},  {"entier 8 bits signé", 1},   {"entier 16 bits non signé", 2},
+    {"entier 16 bits signé", 2},     {"entier 32 bits non signé", 4}, {"entier 32 bits signé", 4},
+    {"entier 64 bits non signé", 8}, {"entier 64 bits signé", 8},  {"virgule fixe Q7", 1},
+    {"virgule fixe Q15", 2},         {"virgule fixe Q31", 4},      {"FP8 E4M3", 1},
+    {"FP8 E5M2", 1},                 {"demi précision", 2},        {"bfloat16", 2},
+    {"réel simple précision", 4},    {"réel", 6},                  {"réel double", 8},
+    {"réel étendu", 10},
+}};
 
 std::vector<Lecture> Lectures(const Etat&);
 

@@ -41,7 +41,7 @@ class LectureEcrite : public testing::TestWithParam<CasEcrit> {};
 TEST_P(LectureEcrite, DansLesDeuxOrdres) {
     const CasEcrit& c = GetParam();
     const reels_outils::SeparateurFixe virgule(',');
-    const int taille = LigneEcrite(c.ligne).taille;
+    const int taille = LignesDeLecture[static_cast<std::size_t>(c.ligne)].taille;
     for (const OrdreOctets ordre : {OrdreOctets::Intel, OrdreOctets::Motorola}) {
         Etat e = octets_test::EtatAvec(EntierCourt, {});
         std::string message;
