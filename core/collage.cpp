@@ -150,6 +150,27 @@ public:
         return Chaine();
     }
 
+    // White space, then a C identifier: a letter or "_", then letters, digits and "_" (ASCII).
+    bool Identifiant() {
+        const std::string_view t = SansBlancsDevant(reste_);
+        const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+        std::size_t i = 0;
+        while (i < t.size() && (lettre(t[i]) || (i > 0 && t[i] >= '0' && t[i] <= '9'))) ++i;
+        if (i == 0) return false;
+        reste_ = t.substr(i);
+        return true;
+    }
+
+    // White space, then `ouvre`: what lies between it and the first `ferme` after it.
+    std::optional<std::string_view> Entre(char ouvre, char ferme) {
+        const std::string_view t = SansBlancsDevant(reste_);
+        if (t.empty() || t[0] != ouvre) return std::nullopt;
+        const std::size_t fin = t.find(ferme, 1);
+        if (fin == std::string_view::npos) return std::nullopt;
+        reste_ = t.substr(fin + 1);
+        return t.substr(1, fin - 1);
+    }
+
     bool Fini() const { return SansBlancsDevant(reste_).empty(); }
 
 private:
@@ -164,8 +185,10 @@ std::optional<std::string_view> DansFromhex(Curseur& c) {
     return dedans;
 }
 
-// struct.unpack('<f', bytes.fromhex('…'))[0], or '<d': the inside of fromhex.
+// struct.unpack('<f', bytes.fromhex('…'))[0], or '<d', after "import struct;" or not: the inside
+// of fromhex.
 std::optional<std::string_view> DansStructUnpack(Curseur& c) {
+    if (c.Mot("import") && (!c.Mot("struct") || !c.Mot(";"))) return std::nullopt;
     if (!c.Mot("struct") || !c.Mot(".") || !c.Mot("unpack") || !c.Mot("(")) return std::nullopt;
     const std::optional<std::string_view> format = c.ChaineApresBlancs();
     if (!format || (*format != "<f" && *format != "<d") || !c.Mot(",")) return std::nullopt;
@@ -174,7 +197,35 @@ std::optional<std::string_view> DansStructUnpack(Curseur& c) {
     return dedans;
 }
 
-// A Python wrapper read whole, or nothing.
+// int.from_bytes(bytes.fromhex('…'), 'little'), with signed=False or signed=True or neither:
+// the inside of fromhex. The sign changes the int Python makes, not the bytes.
+std::optional<std::string_view> DansFromBytes(Curseur& c) {
+    if (!c.Mot("int") || !c.Mot(".") || !c.Mot("from_bytes") || !c.Mot("(")) return std::nullopt;
+    const std::optional<std::string_view> dedans = DansFromhex(c);
+    if (!dedans || !c.Mot(",")) return std::nullopt;
+    const std::optional<std::string_view> ordre = c.ChaineApresBlancs();
+    if (!ordre || *ordre != "little") return std::nullopt;
+    if (c.Mot(",") && (!c.Mot("signed") || !c.Mot("=") || (!c.Mot("False") && !c.Mot("True")))) return std::nullopt;
+    if (!c.Mot(")")) return std::nullopt;
+    return dedans;
+}
+
+// A C declaration of unsigned chars, [const] unsigned char name[n] = { … }; with or without the
+// size and the ";": the inside of the braces. The size is not read: the list gives the bytes.
+std::optional<std::string_view> DansDeclarationC(Curseur& c) {
+    c.Mot("const");
+    if (!c.Mot("unsigned") || !c.Mot("char") || !c.Identifiant()) return std::nullopt;
+    const std::optional<std::string_view> taille = c.Entre('[', ']');
+    if (!taille || !std::all_of(taille->begin(), taille->end(), [](char k) { return EstBlanc(k) || (k >= '0' && k <= '9'); }))
+        return std::nullopt;
+    if (!c.Mot("=")) return std::nullopt;
+    const std::optional<std::string_view> dedans = c.Entre('{', '}');
+    if (!dedans) return std::nullopt;
+    c.Mot(";");
+    return dedans;
+}
+
+// A wrapper read whole, or nothing.
 template <typename Forme>
 std::optional<std::string_view> Enveloppe(std::string_view t, Forme forme) {
     Curseur c(t);
@@ -188,6 +239,8 @@ Lu Lit(std::string_view texte) {
     if (t.empty()) return Refuse(Refus::Vide);
     if (const auto dedans = Enveloppe(t, DansStructUnpack)) return LitListe(SansBlancs(*dedans), false);
     if (const auto dedans = Enveloppe(t, DansFromhex)) return LitListe(SansBlancs(*dedans), false);
+    if (const auto dedans = Enveloppe(t, DansFromBytes)) return LitListe(SansBlancs(*dedans), false);
+    if (const auto dedans = Enveloppe(t, DansDeclarationC)) return LitListe(SansBlancs(*dedans), false);
     if (t[0] == 'b' || t[0] == 'B') {
         Curseur c(t.substr(1));
         const std::optional<std::string_view> dedans = c.Chaine();
@@ -210,7 +263,7 @@ std::string Attendu(const Etat& e) {
     return " Attendu : au plus " + TexteTaille(e) +
            " en hexadécimal, l'octet 1 en premier, séparés par des espaces, des virgules ou des deux-points, "
            "par exemple « " + Copie(exemple, FormatCopie::OctetsEnMemoire, OrdreOctets::Intel) + " » ou « " +
-           Copie(exemple, FormatCopie::TableauC, OrdreOctets::Intel) + " », ou un nombre, par exemple « 0x" + nombre +
+           ListeC(exemple) + " », ou un nombre, par exemple « 0x" + nombre +
            " ».";
 }
 

@@ -10,10 +10,17 @@
 //   "00 00 c0 3f"  "00:00:C0:3F"  "0000c03f"  "0000 c03f"  "0x00,0x00"  "\x00\x00\xc0\x3f"
 // The list may be wrapped, with white space inside the wrapper:
 //   "{ 0x00, 0x00, 0xC0, 0x3F }"                        a C array
+//   "const unsigned char octets[4] = { 0x00, 0x00, 0xC0, 0x3F };"
+//                                                       a C declaration, "const", the size and
+//                                                       ";" optional; the size is not read
 //   "b'\x00\x00\xc0\x3f'"                               Python bytes of \x escapes only
 //   "bytes.fromhex('0000c03f')"
-//   "struct.unpack('<f', bytes.fromhex('0000c03f'))[0]" ('<d' too)
-// so that every byte format of Copie reads back. k bytes fill bytes 1..k and the rest of 1..n
+//   "import struct; struct.unpack('<f', bytes.fromhex('0000c03f'))[0]"
+//                                                       '<d' too, the import optional
+//   "int.from_bytes(bytes.fromhex('0000c03f'), 'little', signed=False)"
+//                                                       signed=True or no sign too
+// so that every byte format of Copie reads back: the wrappers' own digits and letters ("[4]",
+// "'<d'", "'little'") are never taken for bytes. k bytes fill bytes 1..k and the rest of 1..n
 // becomes 0; more than n bytes are refused.
 //
 // A number: "0x" (either case) and more than two digits, or any digits followed by one of C's

@@ -28,7 +28,9 @@ std::string EnMemoire(const Etat& e, std::string_view prefixe, std::string_view 
 
 std::string OctetsEnMemoire(const Etat& e) { return EnMemoire(e, "", " ", ChiffresHexa); }
 
-std::string TableauC(const Etat& e) { return "{ " + EnMemoire(e, "0x", ", ", ChiffresHexa) + " }"; }
+std::string TableauC(const Etat& e) {
+    return "const unsigned char octets[" + std::to_string(Taille(e)) + "] = " + ListeC(e) + ";";
+}
 
 // What follows a real's hexadecimal literal to make it a constant of the matching C type, by
 // type code from ReelSimple on.
@@ -55,8 +57,9 @@ std::string LitteralC(const Etat& e) {
 
 std::string Python(const Etat& e) {
     const std::string octets = "bytes.fromhex('" + EnMemoire(e, "", "", ChiffresHexaMinuscules) + "')";
-    if (e.TypeCourant == ReelSimple) return "struct.unpack('<f', " + octets + ")[0]";
-    if (e.TypeCourant == ReelDouble) return "struct.unpack('<d', " + octets + ")[0]";
+    if (EstEntier(e)) return "int.from_bytes(" + octets + ", 'little', signed=False)";
+    if (e.TypeCourant == ReelSimple) return "import struct; struct.unpack('<f', " + octets + ")[0]";
+    if (e.TypeCourant == ReelDouble) return "import struct; struct.unpack('<d', " + octets + ")[0]";
     return octets;
 }
 
@@ -87,6 +90,8 @@ std::string ToutesLesVues(const Etat& e, OrdreOctets ordre) {
 }
 
 }  // namespace
+
+std::string ListeC(const Etat& e) { return "{ " + EnMemoire(e, "0x", ", ", ChiffresHexa) + " }"; }
 
 std::string Copie(const Etat& e, FormatCopie format, OrdreOctets ordre) {
     if (Taille(e) == 0) return {};

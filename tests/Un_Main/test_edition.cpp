@@ -230,7 +230,7 @@ private slots:
             << "-0x1p+1";
         QTest::newRow("python, simple 1,5")
             << (Actions{Choisit(Simple)} + Hexa("3FC00000") + Actions{Copie("Python")})
-            << "struct.unpack('<f', bytes.fromhex('0000c03f'))[0]";
+            << "import struct; struct.unpack('<f', bytes.fromhex('0000c03f'))[0]";
         QTest::newRow("toutes les vues, entier -2 en Intel")
             << Actions{Choisit(Entier), Clic("Rb_Intel"), Alt(Qt::Key_S), Tape("2"), Touche(Qt::Key_Home), Tape("-"),
                        Copie("Toutes les vues")}

@@ -48,13 +48,16 @@ const CasCopie Copies[] = {
     {"memoire_reel6", Reel, "81 00 00 00 00 80", Memoire, "81 00 00 00 00 80"},
     {"memoire_etendu", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Memoire, "00 00 00 00 00 00 00 80 FF 3F"},
 
-    {"tableau_entier_court", EntierCourt, "00", Tableau, "{ 0x00 }"},
-    {"tableau_entier", Entier, "AB 0C", Tableau, "{ 0xAB, 0x0C }"},
-    {"tableau_simple", ReelSimple, "00 00 C0 3F", Tableau, "{ 0x00, 0x00, 0xC0, 0x3F }"},
-    {"tableau_double", ReelDouble, "00 00 00 00 00 00 F8 BF", Tableau,
-     "{ 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0xBF }"},
+    // A declaration whose size is the type's.
+    {"tableau_entier_court", EntierCourt, "00", Tableau, "const unsigned char octets[1] = { 0x00 };"},
+    {"tableau_entier", Entier, "AB 0C", Tableau, "const unsigned char octets[2] = { 0xAB, 0x0C };"},
+    {"tableau_simple", ReelSimple, "00 00 C0 3F", Tableau, "const unsigned char octets[4] = { 0x00, 0x00, 0xC0, 0x3F };"},
+    {"tableau_reel6", Reel, "81 00 00 00 00 80", Tableau,
+     "const unsigned char octets[6] = { 0x81, 0x00, 0x00, 0x00, 0x00, 0x80 };"},
+    {"tableau_double", ReelDouble, "9A 99 99 99 99 99 B9 3F", Tableau,
+     "const unsigned char octets[8] = { 0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F };"},
     {"tableau_etendu", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Tableau,
-     "{ 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0xFF, 0x3F }"},
+     "const unsigned char octets[10] = { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0xFF, 0x3F };"},
 
     // Integers: the unsigned constant of the type's width, highest byte first.
     {"litteral_entier_court_zero", EntierCourt, "00", Litteral, "0x00u"},
@@ -101,14 +104,18 @@ const CasCopie Copies[] = {
     {"litteral_etendu_pseudo_nan", ReelEtendu, "01 00 00 00 00 00 00 00 FF 7F", Litteral,
      "/* pseudo-NaN : octets en mémoire : 01 00 00 00 00 00 00 00 FF 7F */"},
 
-    // Python: lower case; the single and the double as a float.
-    {"python_entier_court", EntierCourt, "FF", Python, "bytes.fromhex('ff')"},
-    {"python_entier_long", EntierLong, "00 00 C0 3F", Python, "bytes.fromhex('0000c03f')"},
-    {"python_simple", ReelSimple, "00 00 C0 3F", Python, "struct.unpack('<f', bytes.fromhex('0000c03f'))[0]"},
-    {"python_simple_nan", ReelSimple, "01 00 80 FF", Python, "struct.unpack('<f', bytes.fromhex('010080ff'))[0]"},
+    // Python: lower case, a line that runs in a fresh interpreter; integers as an unsigned int,
+    // the single and the double as a float.
+    {"python_entier_court", EntierCourt, "FF", Python, "int.from_bytes(bytes.fromhex('ff'), 'little', signed=False)"},
+    {"python_entier_long", EntierLong, "00 00 C0 3F", Python,
+     "int.from_bytes(bytes.fromhex('0000c03f'), 'little', signed=False)"},
+    {"python_simple", ReelSimple, "00 00 C0 3F", Python,
+     "import struct; struct.unpack('<f', bytes.fromhex('0000c03f'))[0]"},
+    {"python_simple_nan", ReelSimple, "01 00 80 FF", Python,
+     "import struct; struct.unpack('<f', bytes.fromhex('010080ff'))[0]"},
     {"python_reel6", Reel, "81 00 00 00 00 80", Python, "bytes.fromhex('810000000080')"},
-    {"python_double", ReelDouble, "00 00 00 00 00 00 F8 3F", Python,
-     "struct.unpack('<d', bytes.fromhex('000000000000f83f'))[0]"},
+    {"python_double", ReelDouble, "9A 99 99 99 99 99 B9 3F", Python,
+     "import struct; struct.unpack('<d', bytes.fromhex('9a9999999999b93f'))[0]"},
     {"python_etendu", ReelEtendu, "00 00 00 00 00 00 00 80 FF 3F", Python, "bytes.fromhex('0000000000000080ff3f')"},
 
     // A type code outside 1..7 has no bytes to copy.
