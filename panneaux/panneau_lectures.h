@@ -31,7 +31,7 @@ public:
 
     // A row of one of the seven types of the window's list was chosen: its type code, 1 to 7.
     // The 8-, 16- and 32-bit integer rows, signed or not, give 1, 2 and 3; the 64-bit integers,
-    // half precision and bfloat16 choose nothing. Run as a handler of the platform: an exception
+    // fixed point, the 8-bit floats, half precision and bfloat16 choose nothing. Run as a handler of the platform: an exception
     // goes to the application's error box, never into Qt.
     std::function<void(std::uint8_t code)> OnChoisitType;
     // A reading typed into row `ligne` (core::Lectures' order), in that byte order (UTF-8), to be
