@@ -1,0 +1,35 @@
+#pragma once
+// What the history of values says of each change: what made it, cut from the status line that
+// told it, and the value it left; and the lines of going back and forth in it. It keeps nothing:
+// the history itself is the window's.
+//
+//   "« 300 » lu : 300 ; gardé modulo 256 : 44"          « 300 » lu
+//   "Tout à Un : les 10 octets à FF"                     Tout à Un
+//   "Bit 63 (signe) mis à 1"                             Bit 63 (signe) mis à 1
+//   "« 1 : 2 » lu jusqu'à « : » : 1"                    « 1 : 2 » lu jusqu'à « : »
+//   "" (an action that tells nothing)                    Valeur changée
+//
+// The line is cut at its first " : " or " ; " outside the quotations « … » (Citation), so that
+// what the user typed is kept whole; a typed text that itself holds " »" ends its quotation
+// there, which at worst cuts the head shorter. One pass over the line; never throws but for memory.
+#include <string>
+#include <string_view>
+
+#include "core/etat.h"
+
+namespace core {
+
+std::string CauseDuChangement(std::string_view ligne);
+
+// The value as the history lists it, its type and the text the window shows first: the unsigned
+// decimal of an integer, the real field's text of a real ("entier court : 44", "réel double :
+// 0,3", "réel double : (NaN signalant)").
+std::string TexteDeLaValeur(const Etat& valeur);
+
+// Going back and forth, told before (the menu entry's status tip) and once done (the status
+// line): "Annuler : Tout à Un", "Annulé : Tout à Un", "Rétablir : Tout à Un", "Rétabli : Tout à Un".
+enum class Retour { Annuler, Retablir };
+std::string AnnonceDuRetour(Retour sens, std::string_view cause);
+std::string LigneDuRetour(Retour sens, std::string_view cause);
+
+}  // namespace core

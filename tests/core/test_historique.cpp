@@ -1,0 +1,70 @@
+// What the history says of a change: the head of the line that told it, the user's quoted text
+// kept whole whatever it holds, and the value it left by its type and its first view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/entiers.h"
+#include "core/explication.h"
+#include "core/historique.h"
+#include "core/separateur.h"
+
+namespace {
+
+struct Coupe {
+    const char* nom;
+    std::string ligne;
+    const char* cause;
+};
+
+class CauseDuChangement : public testing::TestWithParam<Coupe> {};
+
+TEST_P(CauseDuChangement, TeteDeLaLigne) { EXPECT_EQ(core::CauseDuChangement(GetParam().ligne), GetParam().cause); }
+
+const Coupe Lignes[] = {
+    {"lecture_decimale", "« 300 » lu : 300 ; gardé modulo 256 : 44", "« 300 » lu"},
+    {"bouton", "Tout à Un : les 10 octets à FF", "Tout à Un"},
+    {"sans_deux_points", "Bit 63 (signe) mis à 1", "Bit 63 (signe) mis à 1"},
+    {"point_virgule_d_abord", "« 0.1 » lu ; arrondi : 0,1", "« 0.1 » lu"},
+    {"deux_points_dans_la_citation", "« 1 : 2 » lu jusqu'à « : » : 1", "« 1 : 2 » lu jusqu'à « : »"},
+    {"point_virgule_dans_la_citation", "« a ; b » collé dans l'octet 1 : 0A", "« a ; b » collé dans l'octet 1"},
+    {"citation_vide", "« » (vide) lu : 0", "« » (vide) lu"},
+    {"citation_sans_fin", "« 12", "« 12"},
+    {"type", "Type réel double : octets 1 à 8 relus sans conversion", "Type réel double"},
+    {"ligne_vide", "", "Valeur changée"},
+};
+INSTANTIATE_TEST_SUITE_P(Lignes, CauseDuChangement, testing::ValuesIn(Lignes),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The lines the core itself writes for a typed text and a button, cut where the user reads them.
+TEST(CauseDuChangement, LignesDuCore) {
+    core::Etat e;
+    core::EtatInitial(e);
+    EXPECT_EQ(core::CauseDuChangement(core::SaisieDecimale(e, core::ChampDecimal::NonSigne, "300").explication),
+              "« 300 » lu");
+    EXPECT_EQ(core::CauseDuChangement(core::Pression(e, core::Bouton::ToutAUn).explication), "Tout à Un");
+}
+
+TEST(TexteDeLaValeur, ParTypeEtPremiereVue) {
+    core::SeparateurDecimal = ',';
+    core::Etat entier{{0x2C, 0x01}, core::EntierCourt};
+    EXPECT_EQ(core::TexteDeLaValeur(entier), "entier court : 44");
+    core::Etat entierLong{{0xFF, 0xFF, 0xFF, 0xFF}, core::EntierLong};
+    EXPECT_EQ(core::TexteDeLaValeur(entierLong), "entier long : 4294967295");
+    // 0,3 as a double is 3F D3 33 33 33 33 33 33, bytes 1..8 from the lowest.
+    core::Etat reel{{0x33, 0x33, 0x33, 0x33, 0x33, 0x33, 0xD3, 0x3F}, core::ReelDouble};
+    EXPECT_EQ(core::TexteDeLaValeur(reel), "réel double : 0,3");
+    // A signalling NaN has no text in the real field: its class stands for it.
+    core::Etat nan{{0x01, 0x00, 0x80, 0x7F}, core::ReelSimple};
+    EXPECT_EQ(core::TexteDeLaValeur(nan), "réel simple précision : (NaN signalant)");
+    EXPECT_EQ(core::TexteDeLaValeur(core::Etat{{}, 9}), "");
+}
+
+TEST(Retour, AnnonceEtLigne) {
+    EXPECT_EQ(core::AnnonceDuRetour(core::Retour::Annuler, "Tout à Un"), "Annuler : Tout à Un");
+    EXPECT_EQ(core::AnnonceDuRetour(core::Retour::Retablir, "Tout à Un"), "Rétablir : Tout à Un");
+    EXPECT_EQ(core::LigneDuRetour(core::Retour::Annuler, "« 300 » lu"), "Annulé : « 300 » lu");
+    EXPECT_EQ(core::LigneDuRetour(core::Retour::Retablir, "« 300 » lu"), "Rétabli : « 300 » lu");
+}
+
+}  // namespace
