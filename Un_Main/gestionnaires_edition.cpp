@@ -5,6 +5,7 @@
 #include "Un_Main/affichage.h"
 #include "Un_Main/etat_fenetre.h"
 #include "Un_Main/fenetre.h"
+#include "core/liste_types.h"
 #include "plateforme/evenements.h"
 
 namespace {
@@ -30,9 +31,11 @@ void Entre(TEdit& champ) {
     }
 }
 
-// See gestionnaires_edition.h. An error on the way (an overflow in the pending edit, a value
-// without a real text) still enters the field again before it goes on to the error box.
-void Commande(const std::function<core::Issue(const core::Etat&)>& action, bool litLaSaisie) {
+// Around a command: the field being typed into left first (reading its pending edit or not), and
+// entered again once every view is refreshed, with the caret at the end. An error on the way (an
+// overflow in the pending edit, a value without a real text) still enters the field again before
+// it goes on to the error box.
+void AutourDuChamp(bool litLaSaisie, const std::function<void()>& commande) {
     // The field being typed into, also when Qt has left the focus on the menu bar after Escape
     // closed a menu: its pending edit is the user's all the same.
     TEdit* champ = TEdit::ChampEntre();
@@ -43,13 +46,20 @@ void Commande(const std::function<core::Issue(const core::Etat&)>& action, bool 
     };
     try {
         if (champ && litLaSaisie) Quitte(*champ);
-        Applique(action(Donnee));
-        AfficheValeur();
+        commande();
     } catch (...) {
         entreANouveau();
         throw;
     }
     entreANouveau();
+}
+
+// See gestionnaires_edition.h.
+void Commande(const std::function<core::Issue(const core::Etat&)>& action, bool litLaSaisie) {
+    AutourDuChamp(litLaSaisie, [&action] {
+        Applique(action(Donnee));
+        AfficheValeur();
+    });
 }
 }  // namespace
 
@@ -68,6 +78,22 @@ void ChangeLeSigne() {
     plateforme::evenements::Declenche(Frm_Main, [] {
         Commande(core::ChangementDeSigne, true);
     });
+}
+
+void AdopteLaValeur(const core::Etat& valeur) {
+    plateforme::evenements::Declenche(Frm_Main, [&valeur] {
+        Commande(
+            [&valeur](const core::Etat& e) {
+                // The list shows the value's type, as choosing it there would.
+                Frm_Main->CB_Type->SetItemIndex(core::ArticleDuType(valeur.TypeCourant));
+                return core::Adoption(e, valeur);
+            },
+            false);
+    });
+}
+
+bool LitLaSaisieEnCours() {
+    return plateforme::evenements::Declenche(Frm_Main, [] { AutourDuChamp(true, [] {}); });
 }
 
 // Up and Down, alone or from the keypad, step the value to its neighbours; every other key is

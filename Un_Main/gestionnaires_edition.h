@@ -8,9 +8,15 @@
 // A command that changes the value acts from wherever the focus is, and the focus stays there:
 // the focused field is left and entered again around the command as far as its handlers go. A
 // change of sign or a step first reads the field's pending edit, as leaving the field would; a
-// paste, which replaces every byte of the type, does not. Once every view is refreshed the field is
+// paste and a value adopted, which replace every byte, do not. Once every view is refreshed the field is
 // entered again (the hexadecimal field back in its edit form) with the caret at the end.
 #include <string_view>
 
+#include "core/etat.h"
+
 void ColleDesOctets(std::string_view texte);
 void ChangeLeSigne();
+void AdopteLaValeur(const core::Etat& valeur);
+// The pending edit alone read, as a command that changes nothing more; false when the field's
+// reader refused it, its text then left in the field.
+bool LitLaSaisieEnCours();

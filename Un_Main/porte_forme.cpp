@@ -53,9 +53,9 @@ void PorteDeLaForme::Colle(std::string_view texte) { ColleDesOctets(texte); }
 
 void PorteDeLaForme::ChangeSigne() { ChangeLeSigne(); }
 
-void PorteDeLaForme::Adopte(const core::Etat& valeur) {
-    Agit([&valeur](const core::Etat& e) { return core::Adoption(e, valeur); });
-}
+void PorteDeLaForme::Adopte(const core::Etat& valeur) { AdopteLaValeur(valeur); }
+
+bool PorteDeLaForme::LitLaSaisie() { return LitLaSaisieEnCours(); }
 
 void PorteDeLaForme::LitHexaFlottant(std::string_view texte) {
     Agit([texte](const core::Etat& e) { return core::SaisieHexaFlottant(e, texte); });

@@ -23,6 +23,7 @@ public:
     void Colle(std::string_view texte) override;
     void ChangeSigne() override;
     void Adopte(const core::Etat& valeur) override;
+    bool LitLaSaisie() override;
     void LitHexaFlottant(std::string_view texte) override;
     void EcritLecture(int ligne, core::OrdreOctets ordre, std::string_view texte) override;
     void ChoisitValeurRemarquable(std::size_t rang) override;

@@ -60,7 +60,13 @@ public:
     virtual void Colle(std::string_view texte) = 0;
     virtual void ChangeSigne() = 0;
     // This value, its ten bytes and its type, becomes the form's, such as a calculation's result.
+    // A field being typed into drops its pending edit, shows the new value and is entered again.
     virtual void Adopte(const core::Etat& valeur) = 0;
+    // The pending edit of the field being typed into read as leaving the field reads it, the focus
+    // staying there, so that a request that follows starts from the value as the user left it.
+    // False when the text was refused (the error box has said why and the text stays to be
+    // corrected); true otherwise, also when no field was being typed into.
+    virtual bool LitLaSaisie() = 0;
     // The current real type's value read from a hexadecimal floating constant, "inf" or "nan";
     // a text refused changes nothing, its message goes to the status line and the error box.
     virtual void LitHexaFlottant(std::string_view texte) = 0;
