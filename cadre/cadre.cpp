@@ -13,13 +13,14 @@
 #include "cadre/icone.h"
 #include "cadre/menu_edition.h"
 #include "cadre/volet.h"
+#include "historique/historique.h"
 #include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_calcul.h"
 #include "panneaux/panneau_lectures.h"
 
 // The menus' letters (D, A, I) are none of the window's accelerators (T N S R H B Z U F Q).
 CadreFenetre::CadreFenetre(porte::Forme& forme)
-    : QMainWindow(nullptr, forme.Widget().windowFlags()), forme_(forme) {
+    : QMainWindow(nullptr, forme.Widget().windowFlags()), forme_(forme), historique_(new Historique(forme, *this)) {
     setObjectName(QStringLiteral("Cadre"));
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
     QWidget& fenetre = forme.Widget();
@@ -33,7 +34,11 @@ CadreFenetre::CadreFenetre(porte::Forme& forme)
     setStatusBar(ConstruitLigneDEtat());
 
     QMenuBar& barre = BarreDeMenus();
-    AjouteMenuEdition(barre, *this, forme_);
+    QMenu& edition = AjouteMenuEdition(barre, *this, forme_);
+    QAction* premiere = edition.actions().value(0);
+    edition.insertActions(premiere, {&historique_->Annuler(), &historique_->Retablir()});
+    edition.insertSeparator(premiere);
+    historique_->OnAnnonce = [this](const std::string& ligne) { MontreLaLigne(ligne); };
     QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
     AjouteVolets(*affichage);
 
@@ -72,7 +77,12 @@ QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     return ligne_;
 }
 
-void CadreFenetre::Explique(const std::string& utf8) {
+void CadreFenetre::Explique(const std::string& ligne) {
+    historique_->Explique(ligne);
+    MontreLaLigne(ligne);
+}
+
+void CadreFenetre::MontreLaLigne(const std::string& utf8) {
     const QString ligne = QString::fromStdString(utf8);
     if (explication_->text() != ligne) {
         // Without an accessible name of its own, the label's name is its text, and Qt tells
@@ -87,6 +97,7 @@ void CadreFenetre::Explique(const std::string& utf8) {
 }
 
 void CadreFenetre::ValeurMontree(const core::Etat& valeur, core::OrdreOctets ordre) {
+    historique_->ValeurMontree(valeur);
     if (anatomie_ && anatomie_->isVisible()) anatomie_->Montre(valeur);
     if (lectures_ && lectures_->isVisible()) lectures_->Montre(valeur);
     if (calcul_ && calcul_->isVisible()) calcul_->Montre(valeur, ordre);

@@ -3,7 +3,8 @@
 // controls keep their size and places), the panels as docks around it, and a status line under
 // them that says what the last reading or button did.
 //
-// Each panel ("Anatomie du nombre", F2; "Toutes les lectures", F3; "Calcul", F4) is a dock built with its panel
+// Each panel ("Anatomie du nombre", F2; "Toutes les lectures", F3; "Calcul", F4; "Historique",
+// F5) is a dock built with its panel
 // the first time it is shown, so a start with every panel closed costs nothing more. It can be
 // closed, floated, moved to either side or below the form and tabbed with the others. The first
 // time, panels open on the right, side by side in a fixed order (the anatomy first); where the
@@ -19,7 +20,9 @@
 // The arrangement (which panels are open and where, the window's place and size) is kept in the
 // user's settings as the window closes and comes back as it next shows (disposition.cpp); the
 // value, its type and byte order are not kept. The frame never changes the value: it knows the
-// form only through the door, and hands the panels' requests to it.
+// form only through the door, and hands the panels' requests to it. It hands what the form tells
+// to the history of values too (historique/), whose "Annuler la valeur" and "Rétablir la valeur"
+// head the "Édition" menu.
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -36,6 +39,8 @@ class QTabBar;
 class PanneauLectures;
 class PanneauAnatomie;
 class PanneauCalcul;
+class PanneauHistorique;
+class Historique;
 class Volet;
 class ZoneDefilante;
 
@@ -71,9 +76,12 @@ public:
     PanneauAnatomie* Anatomie() const { return anatomie_; }
     PanneauLectures* Lectures() const { return lectures_; }
     PanneauCalcul* Calcul() const { return calcul_; }
+    PanneauHistorique* PanneauDeLHistorique() const { return panneauHistorique_; }
     QDockWidget* VoletAnatomie() const;
     QDockWidget* VoletLectures() const;
     QDockWidget* VoletCalcul() const;
+    QDockWidget* VoletHistorique() const;
+    Historique& HistoriqueDesValeurs() const { return *historique_; }
 
 protected:
     bool event(QEvent* evenement) override;
@@ -81,6 +89,7 @@ protected:
 
 private:
     QStatusBar* ConstruitLigneDEtat();
+    void MontreLaLigne(const std::string& ligne);
     void APropos();
 
     // The docks (cadre_volets.cpp).
@@ -119,6 +128,9 @@ private:
     PanneauAnatomie* anatomie_ = nullptr;
     PanneauLectures* lectures_ = nullptr;
     PanneauCalcul* calcul_ = nullptr;
-    // In their fixed order: the anatomy, the readings, the calculation.
-    std::array<std::unique_ptr<Volet>, 3> volets_;
+    PanneauHistorique* panneauHistorique_ = nullptr;
+    // In their fixed order: the anatomy, the readings, the calculation, the history.
+    std::array<std::unique_ptr<Volet>, 4> volets_;
+    // Built before the form is first heard, which gives it the value it starts from.
+    Historique* historique_;
 };

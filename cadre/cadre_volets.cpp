@@ -15,12 +15,14 @@
 #include "cadre/cadre.h"
 #include "cadre/volet.h"
 #include "cadre/zone_defilante.h"
+#include "historique/historique.h"
+#include "historique/panneau_historique.h"
 #include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_calcul.h"
 #include "panneaux/panneau_lectures.h"
 
 namespace {
-enum { VoletDeLAnatomie, VoletDesLectures, VoletDuCalcul };
+enum { VoletDeLAnatomie, VoletDesLectures, VoletDuCalcul, VoletDeLHistorique };
 
 // The widget the keyboard goes to in a zone: the one it last left there, else the zone's first
 // stop of the tab sequence.
@@ -45,6 +47,8 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
          Qt::Key_F3, QStringLiteral("Montre dans un panneau les octets lus dans tous les types, dans les deux ordres")},
         {QStringLiteral("Volet_Calcul"), QStringLiteral("Calcul"), QStringLiteral("&Calcul"), Qt::Key_F4,
          QStringLiteral("Calcule dans un panneau une opération de la machine sur la valeur et une autre, avec ses drapeaux et son résultat exact")},
+        {QStringLiteral("Volet_Historique"), QStringLiteral("Historique"), QStringLiteral("&Historique"), Qt::Key_F5,
+         QStringLiteral("Montre dans un panneau les valeurs prises et ce qui a fait chacune ; Entrée sur une ligne y revient")},
     };
     // What the user does in a panel goes to the form as a request through the door.
     const std::function<QWidget*()> contenus[] = {
@@ -76,6 +80,10 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
             calcul_->OnAdopte = [this](const core::Etat& valeur) { forme_.Adopte(valeur); };
             return calcul_;
         },
+        [this] {
+            panneauHistorique_ = new PanneauHistorique(*historique_);
+            return panneauHistorique_;
+        },
     };
     for (std::size_t i = 0; i < volets_.size(); ++i) {
         volets_[i] = std::make_unique<Volet>(*this, affichage, entrees[i], contenus[i],
@@ -103,6 +111,7 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
 QDockWidget* CadreFenetre::VoletAnatomie() const { return volets_[VoletDeLAnatomie]->Dock(); }
 QDockWidget* CadreFenetre::VoletLectures() const { return volets_[VoletDesLectures]->Dock(); }
 QDockWidget* CadreFenetre::VoletCalcul() const { return volets_[VoletDuCalcul]->Dock(); }
+QDockWidget* CadreFenetre::VoletHistorique() const { return volets_[VoletDeLHistorique]->Dock(); }
 
 // A new dock goes where the saved arrangement had it, or on the right until it is first shown.
 void CadreFenetre::PlaceLeNouveauVolet(Volet& volet) {

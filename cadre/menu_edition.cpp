@@ -40,7 +40,7 @@ void AjouteValeursRemarquables(QMenu& edition, porte::Forme& forme) {
 
 }  // namespace
 
-void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme) {
+QMenu& AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme) {
     QMenu* edition = barre.addMenu(QStringLiteral("É&dition"));
 
     QMenu* copie = edition->addMenu(QStringLiteral("&Copier comme"));
@@ -72,4 +72,5 @@ void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme) {
     // The keys work whether or not the menu is open.
     fenetre.addAction(colle);
     fenetre.addAction(signe);
+    return *edition;
 }

@@ -4,6 +4,7 @@
 // the keypad too). Its keys work from
 // anywhere in the window, a field included, and none is a key the fields use: Ctrl+V stays a
 // field's own paste of text, and "-" typed, from the keypad or not, stays a character.
+class QMenu;
 class QMenuBar;
 class QWidget;
 namespace porte {
@@ -11,5 +12,5 @@ class Forme;
 }
 
 // The commands go to the form through the door; the copies and the paste go through the
-// clipboard.
-void AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme);
+// clipboard. The menu is returned for the frame's own entries.
+QMenu& AjouteMenuEdition(QMenuBar& barre, QWidget& fenetre, porte::Forme& forme);

@@ -34,12 +34,18 @@ std::string TexteDeLaValeur(const Etat& valeur) {
            (EstEntier(valeur) ? DecimalNonSigne(valeur) : TexteDuReel(valeur));
 }
 
+namespace {
+// Before and once done, in the order of Retour.
+constexpr std::string_view Annonces[] = {"Annuler : ", "Rétablir : ", "Revenir à : "};
+constexpr std::string_view Lignes[] = {"Annulé : ", "Rétabli : ", "Retour à : "};
+}  // namespace
+
 std::string AnnonceDuRetour(Retour sens, std::string_view cause) {
-    return (sens == Retour::Annuler ? "Annuler : " : "Rétablir : ") + std::string(cause);
+    return std::string(Annonces[static_cast<int>(sens)]).append(cause);
 }
 
 std::string LigneDuRetour(Retour sens, std::string_view cause) {
-    return (sens == Retour::Annuler ? "Annulé : " : "Rétabli : ") + std::string(cause);
+    return std::string(Lignes[static_cast<int>(sens)]).append(cause);
 }
 
 }  // namespace core

@@ -26,9 +26,10 @@ std::string CauseDuChangement(std::string_view ligne);
 // 0,3", "réel double : (NaN signalant)").
 std::string TexteDeLaValeur(const Etat& valeur);
 
-// Going back and forth, told before (the menu entry's status tip) and once done (the status
-// line): "Annuler : Tout à Un", "Annulé : Tout à Un", "Rétablir : Tout à Un", "Rétabli : Tout à Un".
-enum class Retour { Annuler, Retablir };
+// Going back and forth, told before (a menu entry's status tip, a row's tooltip) and once done
+// (the status line): "Annuler : Tout à Un" then "Annulé : Tout à Un"; "Rétablir : …", "Rétabli :
+// …"; "Revenir à : …", "Retour à : …" for an entry chosen in the list.
+enum class Retour { Annuler, Retablir, RevenirA };
 std::string AnnonceDuRetour(Retour sens, std::string_view cause);
 std::string LigneDuRetour(Retour sens, std::string_view cause);
 

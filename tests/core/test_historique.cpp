@@ -65,6 +65,8 @@ TEST(Retour, AnnonceEtLigne) {
     EXPECT_EQ(core::AnnonceDuRetour(core::Retour::Retablir, "Tout à Un"), "Rétablir : Tout à Un");
     EXPECT_EQ(core::LigneDuRetour(core::Retour::Annuler, "« 300 » lu"), "Annulé : « 300 » lu");
     EXPECT_EQ(core::LigneDuRetour(core::Retour::Retablir, "« 300 » lu"), "Rétabli : « 300 » lu");
+    EXPECT_EQ(core::AnnonceDuRetour(core::Retour::RevenirA, "Tout à Un"), "Revenir à : Tout à Un");
+    EXPECT_EQ(core::LigneDuRetour(core::Retour::RevenirA, "Tout à Un"), "Retour à : Tout à Un");
 }
 
 }  // namespace
