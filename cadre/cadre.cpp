@@ -35,9 +35,10 @@ CadreFenetre::CadreFenetre(porte::Forme& forme)
 
     QMenuBar& barre = BarreDeMenus();
     QMenu& edition = AjouteMenuEdition(barre, *this, forme_);
-    QAction* premiere = edition.actions().value(0);
-    edition.insertActions(premiere, {&historique_->Annuler(), &historique_->Retablir()});
-    edition.insertSeparator(premiere);
+    // Last in the menu: their status tips, which say what they would undo, stand in the status
+    // line only while the user is on them, never as the menu opens on its first entry.
+    edition.addSeparator();
+    edition.addActions({&historique_->Annuler(), &historique_->Retablir()});
     historique_->OnAnnonce = [this](const std::string& ligne) { MontreLaLigne(ligne); };
     QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
     AjouteVolets(*affichage);

@@ -22,7 +22,7 @@
 // value, its type and byte order are not kept. The frame never changes the value: it knows the
 // form only through the door, and hands the panels' requests to it. It hands what the form tells
 // to the history of values too (historique/), whose "Annuler la valeur" and "Rétablir la valeur"
-// head the "Édition" menu.
+// end the "Édition" menu.
 #include <QMainWindow>
 #include <array>
 #include <memory>
