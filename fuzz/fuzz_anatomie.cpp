@@ -207,14 +207,18 @@ void VerifieChamps(const Etat& e) {
     fuzz::Exige(prochain == -1, "les champs couvrent tous les bits");
 }
 
-// Whatever the bytes and the type, each of the fourteen rows has its two texts; no pattern
+// Whatever the bytes and the type, every row has its name, its size and its two texts; no pattern
 // makes a reading throw, not even those that the real field refuses.
 void VerifieLectures(const Etat& e) {
     try {
         const std::vector<Lecture> lectures = Lectures(e);
-        fuzz::Exige(lectures.size() == 14, "quatorze lectures");
-        for (const Lecture& l : lectures)
+        fuzz::Exige(lectures.size() == LignesDeLecture.size(), "une lecture par ligne");
+        for (std::size_t rang = 0; rang < lectures.size(); ++rang) {
+            const Lecture& l = lectures[rang];
+            fuzz::Exige(l.nom == LignesDeLecture[rang].nom && l.taille == LignesDeLecture[rang].taille,
+                        "chaque lecture a le nom et la taille de sa ligne");
             fuzz::Exige(!l.intel.empty() && !l.motorola.empty(), "chaque lecture a ses deux textes");
+        }
     } catch (...) {
         fuzz::Exige(false, "aucune lecture ne lève d'exception");
     }

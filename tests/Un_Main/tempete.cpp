@@ -27,9 +27,11 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -38,6 +40,9 @@
 #include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
 #include "core/chiffres.h"
+#include "core/ecrit_lecture.h"
+#include "core/lectures.h"
+#include "core/lit_hexa_flottant.h"
 #include "core/liste_types.h"
 #include "core/reels.h"
 #include "essai_octets.h"
@@ -68,7 +73,7 @@ struct Journal {
     bool clicTout = false;    // one of the all-bits buttons ran
     // The text an overflow left in the real field, as the user typed it.
     std::optional<QString> texteDeborde;
-    long debordements = 0, operationsInvalides = 0, refusDeCollage = 0, boites = 0, quitter = 0;
+    long debordements = 0, operationsInvalides = 0, refusDeCollage = 0, refusDePanneau = 0, boites = 0, quitter = 0;
 } journal;
 
 TFrm_Main& F() { return *Frm_Main; }
@@ -120,6 +125,35 @@ QString RefusDuCollage() {
     return plateforme::TexteDeLaBoiteErreur(Texte(message));
 }
 
+// The refusal a panel's field would give for the text it holds: the anatomy's hexadecimal float
+// or an open cell of every reading, each named for screen readers after what it writes. Empty
+// when the text would be taken.
+QString RefusDuChampDePanneau(const QLineEdit& champ) {
+    static const QRegularExpression celluleOuverte(QStringLiteral("^Nouvelle valeur en (.+), ordre (Intel|Motorola)$"));
+    core::Etat copie = Donnee;
+    std::string message;
+    const std::string texte = Utf8(champ.text());
+    if (champ.accessibleName() == QStringLiteral("Hexadécimal flottant")) {
+        if (core::LitHexaFlottant(copie, texte, message)) return {};
+    } else if (const QRegularExpressionMatch cellule = celluleOuverte.match(champ.accessibleName()); cellule.hasMatch()) {
+        const auto& lignes = core::LignesDeLecture;
+        const auto ligne = std::ranges::find(lignes, Utf8(cellule.captured(1)), &core::LigneDeLecture::nom);
+        if (ligne == lignes.end()) return {};
+        const auto ordre = cellule.captured(2) == QStringLiteral("Intel") ? core::OrdreOctets::Intel : core::OrdreOctets::Motorola;
+        if (core::EcritLecture(copie, static_cast<int>(ligne - lignes.begin()), ordre, texte, message)) return {};
+    } else {
+        return {};
+    }
+    return plateforme::TexteDeLaBoiteErreur(Texte(message));
+}
+
+// Whether a field of a panel holds a text that it refuses with this message.
+bool RefusDUnPanneau(const QString& message) {
+    for (const QLineEdit* champ : F().window()->findChildren<QLineEdit*>())
+        if (const QString refus = RefusDuChampDePanneau(*champ); !refus.isEmpty() && refus == message) return true;
+    return false;
+}
+
 // The errors the program may raise, each where it may raise it.
 void VerifieErreur(const QString& message, const plateforme::TObject* Sender) {
     if (message == plateforme::TexteDeLaBoiteErreur(QString::fromUtf8(core::EOverflow().what()))) {
@@ -137,6 +171,8 @@ void VerifieErreur(const QString& message, const plateforme::TObject* Sender) {
         }
     } else if (journal.collage && message == RefusDuCollage()) {
         ++journal.refusDeCollage;
+    } else if (RefusDUnPanneau(message)) {
+        ++journal.refusDePanneau;
     } else {
         journal.fautes << "erreur inattendue: " + message;
     }
@@ -846,8 +882,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "graine %llu: %ld actions, %ld touches et clics; %ld débordements, %ld opérations "
-        "invalides, %ld collages refusés, %ld boîtes, %ld Quitter\n",
+        "invalides, %ld collages refusés, %ld saisies refusées dans un panneau, %ld boîtes, %ld Quitter\n",
         static_cast<unsigned long long>(graine), actions, evenements, journal.debordements,
-        journal.operationsInvalides, journal.refusDeCollage, journal.boites, journal.quitter);
+        journal.operationsInvalides, journal.refusDeCollage, journal.refusDePanneau, journal.boites, journal.quitter);
     return 0;
 }
