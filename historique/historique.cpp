@@ -23,7 +23,7 @@ QAction* Action(QWidget& fenetre, const QString& texte, const QKeySequence& touc
 Historique::Historique(porte::Forme& forme, QWidget& fenetre)
     : QObject(&fenetre),
       forme_(forme),
-      modele_(new ModeleHistorique(*this)),
+      modele_(new ModeleHistorique(pile_, [this](int entree) { return ValeurDeLEntree(entree); })),
       annuler_(Action(fenetre, QStringLiteral("&Annuler la valeur"),
                       QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::Key_Z))),
       retablir_(Action(fenetre, QStringLiteral("&Rétablir la valeur"),
@@ -51,7 +51,7 @@ void Historique::Explique(const std::string& ligne) {
 void Historique::ValeurMontree(const core::Etat& valeur) {
     const bool change = montree_ && !retour_ &&
                         (montree_->Valeur != valeur.Valeur || montree_->TypeCourant != valeur.TypeCourant);
-    if (change) pile_.push(new Changement(*this, *montree_, valeur, Texte(core::CauseDuChangement(ligne_))));
+    if (change) pile_.push(new Changement([this](const core::Etat& v) { vise_ = v; }, *montree_, valeur, Texte(core::CauseDuChangement(ligne_))));
     montree_ = valeur;
     // A line belongs to the one action it explains.
     ligne_.clear();

@@ -63,8 +63,6 @@ public:
     // The value of an entry, as RevientA numbers them.
     core::Etat ValeurDeLEntree(int entree) const;
 
-    // Called by a change undone or redone: the value the form is to show once the stack is done.
-    void Ramene(const core::Etat& valeur) { vise_ = valeur; }
 
 private:
     // Reads the pending edit, runs a move of the stack, which returns the line that tells it, then

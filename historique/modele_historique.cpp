@@ -1,14 +1,15 @@
 #include "historique/modele_historique.h"
 
 #include <QFont>
+#include <QUndoStack>
 
-#include "historique/historique.h"
+#include "core/historique.h"
 
 void ModeleHistorique::Suit() {
     // The stack only ever grows or shrinks at its end: a change pushed, the changes undone that a
     // new one drops, the whole stack cleared. At the limit the oldest change goes as a new one
     // comes, so every row's content moves up one: every row is told it changed.
-    const int lignes = historique_.Pile().count() + 1;
+    const int lignes = pile_.count() + 1;
     if (lignes > lignes_) {
         beginInsertRows({}, lignes_, lignes - 1);
         lignes_ = lignes;
@@ -22,7 +23,7 @@ void ModeleHistorique::Suit() {
 }
 
 QString ModeleHistorique::Cause(int entree) const {
-    return entree == 0 ? QStringLiteral("Valeur de départ") : historique_.Pile().text(entree - 1);
+    return entree == 0 ? QStringLiteral("Valeur de départ") : pile_.text(entree - 1);
 }
 
 int ModeleHistorique::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : lignes_; }
@@ -34,11 +35,11 @@ int ModeleHistorique::columnCount(const QModelIndex& parent) const {
 QVariant ModeleHistorique::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= lignes_) return {};
     const int entree = index.row();
-    const int courante = historique_.Pile().index();
+    const int courante = pile_.index();
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == ColonneValeur)
-            return QString::fromStdString(core::TexteDeLaValeur(historique_.ValeurDeLEntree(entree)));
+            return QString::fromStdString(core::TexteDeLaValeur(valeurDeLEntree_(entree)));
         return (entree == courante ? QStringLiteral("▶ ") : QString()) + Cause(entree);
     case Qt::FontRole: {
         if (entree < courante) return {};

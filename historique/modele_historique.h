@@ -5,16 +5,23 @@
 // and in bold; the entries after it, undone, are in italics; their tooltips and what screen
 // readers hear say as much in words.
 //
-// It holds nothing but the history, which it reads; it never changes it.
+// It reads the history's stack and asks the history for each entry's value; it never changes
+// either.
 #include <QAbstractTableModel>
+#include <functional>
+#include <utility>
 
-class Historique;
+#include "core/etat.h"
+
+class QUndoStack;
 
 class ModeleHistorique : public QAbstractTableModel {
 public:
     enum Colonne { ColonneCause, ColonneValeur, NombreDeColonnes };
 
-    explicit ModeleHistorique(const Historique& historique) : historique_(historique) {}
+    // The history's stack, and the value of each entry as the history numbers them.
+    ModeleHistorique(const QUndoStack& pile, std::function<core::Etat(int)> valeurDeLEntree)
+        : pile_(pile), valeurDeLEntree_(std::move(valeurDeLEntree)) {}
 
     // Brought into line with the history after each move of its stack.
     void Suit();
@@ -27,7 +34,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const Historique& historique_;
+    const QUndoStack& pile_;
+    const std::function<core::Etat(int)> valeurDeLEntree_;
     // The rows the views know of.
     int lignes_ = 1;
 };
