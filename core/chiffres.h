@@ -1,7 +1,7 @@
 #pragma once
 // The digits every reader of the core recognises, by character code only: a letter with
-// an accent or a full-width digit is never a digit; and the hexadecimal digits every writer of
-// the core writes.
+// an accent or a full-width digit is never a digit; the hexadecimal digits every writer of
+// the core writes; and the spaces, sign and names those readers take around a number.
 #include <cstddef>
 #include <string_view>
 
@@ -24,6 +24,20 @@ constexpr int ValeurHexa(char c) {
 constexpr bool EstChiffreHexa(char c) { return ValeurHexa(c) >= 0; }
 
 constexpr bool EstChiffreBinaire(char c) { return c == '0' || c == '1'; }
+
+// The text without the spaces (U+0020 alone) before and after it.
+constexpr std::string_view SansEspacesAutour(std::string_view t) {
+    const std::size_t debut = t.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    return t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
+}
+
+// Takes a leading "+" or "-" off the text; true when it was "-".
+constexpr bool OteLeSigne(std::string_view& t) {
+    const bool negatif = !t.empty() && t.front() == '-';
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    return negatif;
+}
 
 // True when the text is `nom`, a lower-case ASCII word, in any case: "NaN" is "nan".
 constexpr bool MemeNomSansCasse(std::string_view texte, std::string_view nom) {

@@ -103,11 +103,8 @@ std::string Plage(const Ligne& l) {
 
 // [spaces] [+|-] digits [spaces] into n; false for any other text.
 bool LitEntier(std::string_view t, GrandEntier& n) {
-    const std::size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string_view::npos) return false;
-    t = t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
-    const bool negatif = t[0] == '-';
-    if (t[0] == '+' || t[0] == '-') t.remove_prefix(1);
+    t = SansEspacesAutour(t);
+    const bool negatif = OteLeSigne(t);
     if (t.empty() || !std::ranges::all_of(t, EstChiffre)) return false;
     mpz_set_str(n.get(), std::string(t).c_str(), 10);
     if (negatif) mpz_neg(n.get(), n.get());
@@ -137,14 +134,11 @@ bool EcritEntier(Etat& image, const Ligne& l, const GrandEntier& n) {
 // "INF", "+INF", "-INF" and "NAN" in any case, spaces around; nothing for other texts and for
 // names the format lacks.
 std::optional<Codage> CodageNomme(std::string_view t, const FormatFlottant& f) {
-    const std::size_t debut = t.find_first_not_of(' ');
-    if (debut == std::string_view::npos) return std::nullopt;
-    t = t.substr(debut, t.find_last_not_of(' ') + 1 - debut);
+    t = SansEspacesAutour(t);
     if (f.nan && MemeNomSansCasse(t, "nan")) return f.nan;
     if (!f.infinis) return std::nullopt;
     Codage infini = f.codage.plafond;
-    infini.negatif = t[0] == '-';
-    if (t[0] == '+' || t[0] == '-') t.remove_prefix(1);
+    infini.negatif = OteLeSigne(t);
     if (MemeNomSansCasse(t, "inf")) return infini;
     return std::nullopt;
 }

@@ -68,14 +68,8 @@ std::optional<HexaLu> LitConstante(std::string_view t, bool negatif) {
 }
 
 std::optional<HexaLu> Lit(std::string_view texte) {
-    const std::size_t debut = texte.find_first_not_of(' ');
-    if (debut == std::string_view::npos) return std::nullopt;
-    std::string_view t = texte.substr(debut, texte.find_last_not_of(' ') + 1 - debut);
-    bool negatif = false;
-    if (t[0] == '+' || t[0] == '-') {
-        negatif = t[0] == '-';
-        t.remove_prefix(1);
-    }
+    std::string_view t = SansEspacesAutour(texte);
+    const bool negatif = OteLeSigne(t);
     if (const std::optional<Sorte> sorte = SorteDuNom(t)) return HexaLu{negatif, *sorte, {}, 0};
     return LitConstante(t, negatif);
 }
