@@ -155,7 +155,7 @@ public:
         const std::string_view t = SansBlancsDevant(reste_);
         const auto lettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
         std::size_t i = 0;
-        while (i < t.size() && (lettre(t[i]) || (i > 0 && t[i] >= '0' && t[i] <= '9'))) ++i;
+        while (i < t.size() && (lettre(t[i]) || (i > 0 && EstChiffre(t[i])))) ++i;
         if (i == 0) return false;
         reste_ = t.substr(i);
         return true;
@@ -216,7 +216,7 @@ std::optional<std::string_view> DansDeclarationC(Curseur& c) {
     c.Mot("const");
     if (!c.Mot("unsigned") || !c.Mot("char") || !c.Identifiant()) return std::nullopt;
     const std::optional<std::string_view> taille = c.Entre('[', ']');
-    if (!taille || !std::all_of(taille->begin(), taille->end(), [](char k) { return EstBlanc(k) || (k >= '0' && k <= '9'); }))
+    if (!taille || !std::all_of(taille->begin(), taille->end(), [](char k) { return EstBlanc(k) || EstChiffre(k); }))
         return std::nullopt;
     if (!c.Mot("=")) return std::nullopt;
     const std::optional<std::string_view> dedans = c.Entre('{', '}');
