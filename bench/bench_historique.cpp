@@ -39,7 +39,8 @@ public:
 
 // Two values that differ, each told with the line a typed text gives.
 const core::Etat Valeurs[] = {{{0x2C, 0x01}, core::Entier}, {{0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, core::ReelDouble}};
-const std::string Lignes[] = {"« 300 » lu : 300", "« 0.1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"};
+const std::string Lignes[] = {"« \u2068300\u2069 » lu : 300",
+                              "« \u20680.1\u2069 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"};
 
 void Enregistrement(benchmark::State& state, bool panneauOuvert) {
     PorteMuette porte;

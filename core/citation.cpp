@@ -1,6 +1,8 @@
 #include "core/citation.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/chiffres.h"
 
@@ -74,12 +76,21 @@ void AjouteUtf8(std::string& s, char32_t c) {
 }
 
 // Characters that show nothing or turn the direction of what follows: quoted as they are, they
-// would hide a part of the text or reorder the words of the line around it. The joiners U+200C
-// and U+200D stay, since scripts and emoji sequences need them and they reorder nothing.
+// would hide a part of the text or reorder the words of the line around it. They are the C1
+// controls, the line and paragraph separators, the whole tag block and every format character
+// (general category Cf) of Unicode 15.0: the joiners too, which show nothing, so that a text
+// holding one never looks like another, and the isolates, so that a typed U+2069 cannot close
+// the quotation's own.
+constexpr std::pair<char32_t, char32_t> Invisibles[] = {
+    {0x80, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+    {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
+    {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0000, 0xE007F},
+};
+
 bool EstInvisible(char32_t c) {
-    return (c >= 0x80 && c <= 0x9F) || c == 0xAD || c == 0x61C || c == 0x180E || c == 0x200B ||
-           c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
-           (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+    return std::ranges::any_of(Invisibles, [c](const auto& plage) { return c >= plage.first && c <= plage.second; });
 }
 
 void AjouteVisible(std::string& s, char32_t c) {
@@ -116,23 +127,23 @@ std::string Citation(std::string_view texte) {
         i += Decode(texte, i).octets;
     }
     if (compte == 0) return "« » (vide)";
-    std::string s = "« ";
+    std::string s(OuvertureDeCitation);
     if (compte <= LongueurEntiere) {
         AjouteCaracteres(s, texte, 0, compte);
-        return s + " »";
+        return s.append(FermetureDeCitation);
     }
     AjouteCaracteres(s, texte, 0, Bout);
     s += "…";
     AjouteCaracteres(s, texte, derniers[compte % Bout], Bout);
-    return s + " » (" + NombreGroupe(compte) + " caractères)";
+    return s.append(FermetureDeCitation) + " (" + NombreGroupe(compte) + " caractères)";
 }
 
 std::string CitationDuCaractere(std::string_view texte, std::size_t position) {
     // A space between quotes would show as nothing.
     if (position < texte.size() && texte[position] == ' ') return "l'espace";
-    std::string s = "« ";
+    std::string s(OuvertureDeCitation);
     AjouteCaracteres(s, texte, position, 1);
-    return s + " »";
+    return s.append(FermetureDeCitation);
 }
 
 std::string NombreGroupe(std::size_t n) {

@@ -1,25 +1,31 @@
 #include "core/historique.h"
 
+#include "core/citation.h"
 #include "core/entiers.h"
 #include "core/lectures.h"
 
 namespace core {
 
 namespace {
-constexpr std::string_view DebutDeCitation = "« ";
-constexpr std::string_view FinDeCitation = " »";
+// The program's own quotations (a remarkable value's name) and the empty text's "« »" hold
+// no isolate; they hold no " »" either.
+constexpr std::string_view DebutDeNom = "« ";
+constexpr std::string_view FinDeNom = " »";
 }  // namespace
 
 std::string CauseDuChangement(std::string_view ligne) {
     if (ligne.empty()) return "Valeur changée";
     std::size_t i = 0;
     while (i < ligne.size()) {
-        if (ligne.substr(i).starts_with(DebutDeCitation)) {
-            // A quotation is read past whole, whatever it holds; the empty one, "« »", has one space.
-            const std::size_t fin = ligne.find(FinDeCitation, i + DebutDeCitation.size() - 1);
-            if (fin == std::string_view::npos) break;
-            i = fin + FinDeCitation.size();
-        } else if (ligne.substr(i).starts_with(" : ") || ligne.substr(i).starts_with(" ; ")) {
+        const std::string_view reste = ligne.substr(i);
+        if (reste.starts_with(OuvertureDeCitation) || reste.starts_with(DebutDeNom)) {
+            // A quotation is read past whole, whatever it holds: no user text holds a PDI.
+            const bool citation = reste.starts_with(OuvertureDeCitation);
+            const std::string_view fin = citation ? FermetureDeCitation : FinDeNom;
+            const std::size_t f = ligne.find(fin, i + (citation ? OuvertureDeCitation.size() : DebutDeNom.size() - 1));
+            if (f == std::string_view::npos) break;
+            i = f + fin.size();
+        } else if (reste.starts_with(" : ") || reste.starts_with(" ; ")) {
             return std::string(ligne.substr(0, i));
         } else {
             ++i;

@@ -3,15 +3,17 @@
 // told it, and the value it left; and the lines of going back and forth in it. It keeps nothing:
 // the history itself is the window's.
 //
-//   "« 300 » lu : 300 ; gardé modulo 256 : 44"          « 300 » lu
+//   "« ⁅300⁆ » lu : 300 ; gardé modulo 256 : 44"        « ⁅300⁆ » lu
 //   "Tout à Un : les 10 octets à FF"                     Tout à Un
 //   "Bit 63 (signe) mis à 1"                             Bit 63 (signe) mis à 1
-//   "« 1 : 2 » lu jusqu'à « : » : 1"                    « 1 : 2 » lu jusqu'à « : »
+//   "« ⁅1 : 2⁆ » lu jusqu'à « ⁅:⁆ » : 1"                « ⁅1 : 2⁆ » lu jusqu'à « ⁅:⁆ »
+//   "Valeur remarquable « plus grand fini » : 1,79…"    Valeur remarquable « plus grand fini »
 //   "" (an action that tells nothing)                    Valeur changée
 //
-// The line is cut at its first " : " or " ; " outside the quotations « … » (Citation), so that
-// what the user typed is kept whole; a typed text that itself holds " »" ends its quotation
-// there, which at worst cuts the head shorter. One pass over the line; never throws but for memory.
+// (⁅ ⁆ stand for the isolates FSI and PDI of citation.h.) The line is cut at its first " : " or
+// " ; " outside the quotations « … », so that what the user typed is kept whole: a user's
+// quotation ends at its PDI, which no typed text holds (Citation), the program's own at " »".
+// One pass over the line; never throws but for memory.
 #include <string>
 #include <string_view>
 

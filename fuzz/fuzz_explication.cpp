@@ -55,14 +55,28 @@ bool EstUtf8(std::string_view s) {
     return true;
 }
 
-// No byte below 32 nor DEL, and none of the marks that turn the direction of what follows.
+// No byte below 32 nor DEL, no invisible format character, and none of the marks that turn the
+// direction of what follows but the isolates of the quotations, each "« " FSI … PDI " »" opened
+// and closed once, none nested.
 bool EstAffichable(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     for (std::string_view marque : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
-                                    "\u2066", "\u2067", "\u2068", "\u2069"})
+                                    "\u2066", "\u2067", "\u200B", "\u200D", "\uFEFF", "\U000E0001"})
         if (s.find(marque) != std::string_view::npos) return false;
-    return true;
+    constexpr std::string_view Fsi = "\u2068", Pdi = "\u2069";
+    bool ouvert = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::string_view reste = s.substr(i);
+        if (reste.starts_with(Fsi)) {
+            if (ouvert || !s.substr(0, i).ends_with("« ")) return false;
+            ouvert = true;
+        } else if (reste.starts_with(Pdi)) {
+            if (!ouvert || !reste.substr(Pdi.size()).starts_with(" »")) return false;
+            ouvert = false;
+        }
+    }
+    return !ouvert;
 }
 
 void Verifie(const std::string& ligne) {

@@ -11,6 +11,7 @@
 #include "cadre/cadre.h"
 #include "panneaux/panneau_anatomie.h"
 #include "essai_octets.h"
+#include "tests/citation_isolee.h"
 #include "tests/plateforme/annonces.h"
 #include "tests/plateforme/principal_test.h"
 
@@ -45,39 +46,39 @@ private slots:
         QTest::addColumn<Vues>("vues");
         const Action tab = Touche(Qt::Key_Tab);
         QTest::newRow("300 tapé dans le non signé, entier court")
-            << Actions{Alt(Qt::Key_N), Tape("300")} << "« 300 » lu : 300 ; gardé modulo 256 : 44"
+            << Actions{Alt(Qt::Key_N), Tape("300")} << "« " FSI "300" PDI " » lu : 300 ; gardé modulo 256 : 44"
             << Vues{{"Ed_NonSigne", "44"}};
         // "-2" typed over the selected field: the lone "-" is read as 0 at its keystroke, and the
         // field then holds "0" before the "2".
         QTest::newRow("- tapé sur la sélection du signé")
-            << Actions{Alt(Qt::Key_S), Tape("-")} << "« - » lu : 0 (aucun chiffre)" << Vues{{"Ed_Signe", "0"}};
+            << Actions{Alt(Qt::Key_S), Tape("-")} << "« " FSI "-" PDI " » lu : 0 (aucun chiffre)" << Vues{{"Ed_Signe", "0"}};
         QTest::newRow("-2 tapé sur la sélection du signé")
-            << Actions{Alt(Qt::Key_S), Tape("-2")} << "« 02 » lu : 2" << Vues{{"Ed_Signe", "2"}};
+            << Actions{Alt(Qt::Key_S), Tape("-2")} << "« " FSI "02" PDI " » lu : 2" << Vues{{"Ed_Signe", "2"}};
         QTest::newRow("-12a collé dans le non signé, entier long")
             << Actions{Choisit(EntierLong), Alt(Qt::Key_N), Colle("-12a")}
-            << "« -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284"
+            << "« " FSI "-12a" PDI " » lu jusqu'à « " FSI "a" PDI " » : -12 ; gardé modulo 4294967296 : 4294967284"
             << Vues{{"Ed_NonSigne", "4294967284"}};
         QTest::newRow("-12a collé dans le signé, entier long")
-            << Actions{Choisit(EntierLong), Alt(Qt::Key_S), Colle("-12a")} << "« -12a » lu jusqu'à « a », sans le signe : 12"
+            << Actions{Choisit(EntierLong), Alt(Qt::Key_S), Colle("-12a")} << "« " FSI "-12a" PDI " » lu jusqu'à « " FSI "a" PDI " », sans le signe : 12"
             << Vues{{"Ed_Signe", "12"}};
         QTest::newRow("tabulation collée dans le non signé")
-            << Actions{Alt(Qt::Key_N), Colle("1\t2")} << "« 1␉2 » lu jusqu'à « ␉ » : 1" << Vues{{"Ed_NonSigne", "1"}};
+            << Actions{Alt(Qt::Key_N), Colle("1\t2")} << "« " FSI "1␉2" PDI " » lu jusqu'à « " FSI "␉" PDI " » : 1" << Vues{{"Ed_NonSigne", "1"}};
         QTest::newRow("réel abc remis")
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("abc"), tab}
-            << "« abc » n'est pas un nombre réel : valeur inchangée" << Vues{{"Ed_Reel", "0"}};
+            << "« " FSI "abc" PDI " » n'est pas un nombre réel : valeur inchangée" << Vues{{"Ed_Reel", "0"}};
         QTest::newRow("réel 0,1 arrondi en simple par Entrée")
             << Actions{Choisit(Simple), Alt(Qt::Key_R), Tape("0,1"), Touche(Qt::Key_Return)}
-            << "« 0,1 » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"
+            << "« " FSI "0,1" PDI " » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"
             << Vues{{"Ed_Reel", "0,100000001490116"}};
         QTest::newRow("hexa 1a2b3 sous Intel, entier long")
             << Actions{Choisit(EntierLong), Clic("Rb_Intel"), Alt(Qt::Key_H), Tape("1a2b3"), tab}
-            << "« 1a2b3 » lu, poids fort en tête : 00 01 A2 B3" << Vues{{"Ed_Hexa", "B3 A2 01 00"}};
+            << "« " FSI "1a2b3" PDI " » lu, poids fort en tête : 00 01 A2 B3" << Vues{{"Ed_Hexa", "B3 A2 01 00"}};
         QTest::newRow("hexa NaN signalant sous réel simple")
             << Actions{Choisit(Simple), Alt(Qt::Key_H), Tape("7F800001"), tab}
-            << "« 7F800001 » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"
+            << "« " FSI "7F800001" PDI " » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"
             << Vues{{"erreurs", "Opération en virgule flottante incorrecte."}};
         QTest::newRow("boîte 01 par Entrée")
-            << Actions{Alt(Qt::Key_B), Tape("10 1"), Touche(Qt::Key_Return)} << "« 10 1 » lu dans l'octet 1 : 0000 0101"
+            << Actions{Alt(Qt::Key_B), Tape("10 1"), Touche(Qt::Key_Return)} << "« " FSI "10 1" PDI " » lu dans l'octet 1 : 0000 0101"
             << Vues{{"Ed_Hexa", "05"}};
         QTest::newRow("Tout à Zéro par Alt+Z") << Actions{Alt(Qt::Key_U), Alt(Qt::Key_Z)}
                                                << "Tout à Zéro : les 10 octets à 0" << Vues{{"Ed_Hexa", "00"}};
@@ -110,10 +111,10 @@ private slots:
                            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
                                            Qt::ControlModifier | Qt::ShiftModifier);
                        }}
-            << "« 0x3FC00000 » collé dans les octets 1 à 4 : 00 00 C0 3F" << Vues{{"Ed_Hexa", "3F C0 00 00"}};
+            << "« " FSI "0x3FC00000" PDI " » collé dans les octets 1 à 4 : 00 00 C0 3F" << Vues{{"Ed_Hexa", "3F C0 00 00"}};
         QTest::newRow("un mégaoctet collé dans l'hexa")
             << Actions{Alt(Qt::Key_H), Colle("123" + QString(1048570, '0') + "789"), tab}
-            << "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête"
+            << "« " FSI "123…789" PDI " » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête"
             << Vues{{"Ed_Hexa", "89"}};
     }
     void apresChaqueAction() {
@@ -133,7 +134,7 @@ private slots:
         QTest::addColumn<QString>("ligne");
         QTest::newRow("plafond de 64 bits dans le non signé, entier long")
             << Actions{Choisit(EntierLong), Alt(Qt::Key_N), Colle("18446744073709551615")}
-            << "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : "
+            << "« " FSI "18446744073709551615" PDI " » lu sur 19 chiffres (plafond de 64 bits) : "
                "1844674407370955161 ; gardé modulo 4294967296 : 2576980377";
         QTest::newRow("Bas depuis le double 1,5")
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("1,5"), Touche(Qt::Key_Down)}
@@ -213,7 +214,7 @@ private slots:
     // A line quotes what was typed as plain text: markup is shown, not obeyed.
     void texteBrut() {
         Joue({Alt(Qt::Key_N), Colle("<b>7</b>")});
-        QCOMPARE(Explication().text(), "« <b>7</b> » lu jusqu'à « < » : 0");
+        QCOMPARE(Explication().text(), "« " FSI "<b>7</b>" PDI " » lu jusqu'à « " FSI "<" PDI " » : 0");
         QCOMPARE(Explication().textFormat(), Qt::PlainText);
     }
 };

@@ -13,6 +13,7 @@
 #include "essai_octets.h"
 #include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_lectures.h"
+#include "tests/citation_isolee.h"
 #include "vues/grille_bits.h"
 #include "tests/plateforme/annonces.h"
 #include "tests/plateforme/principal_test.h"
@@ -71,7 +72,7 @@ Action ClicDansLesLectures() {
     };
 }
 
-const QString Lu = QStringLiteral("« 2,5 » lu : 2,5 ; exact");
+const QString Lu = QStringLiteral("« " FSI "2,5" PDI " » lu : 2,5 ; exact");
 }  // namespace
 
 class TestSaisieEnAttente : public QObject {
@@ -153,12 +154,12 @@ private slots:
             << Actions{Choisit(EntierLong), Alt(Qt::Key_H), Tape("12")}
             << Actions{Clavier(Qt::Key_D, Qt::AltModifier), echap, Clic("Ed_Hexa"), tab}
             << Vues{{"Ed_Hexa", "00 00 00 12"}, {"Ed_NonSigne", "18"}, {"focus", "Ed_Binaire01"}}
-            << QStringList{"« 12 » lu : 00 00 00 12"};
+            << QStringList{"« " FSI "12" PDI " » lu : 00 00 00 12"};
         QTest::newRow("boîte 01 en cours, Alt+A, Échap, Alt+N")
             << Actions{Choisit(Entier), Alt(Qt::Key_B), Tape("101")}
             << Actions{Clavier(Qt::Key_A, Qt::AltModifier), echap, Alt(Qt::Key_N)}
             << Vues{{"Ed_Hexa", "05 00"}, {"Ed_NonSigne", "1280"}, {"focus", "Ed_NonSigne"}}
-            << QStringList{"« 101 » lu dans l'octet 2 : 0000 0101"};
+            << QStringList{"« " FSI "101" PDI " » lu dans l'octet 2 : 0000 0101"};
         QTest::newRow("F3, Alt+D, Échap, clic dans les lectures")
             << reel << Actions{Touche(Qt::Key_F3), Clavier(Qt::Key_D, Qt::AltModifier), echap, ClicDansLesLectures()}
             << (lu + Vues{{"focus", "Tv_Lectures"}}) << QStringList{Lu};

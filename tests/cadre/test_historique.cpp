@@ -18,6 +18,7 @@
 #include "historique/panneau_historique.h"
 #include "panneaux/panneau_calcul.h"
 #include "tests/Un_Main/essai_octets.h"
+#include "tests/citation_isolee.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
@@ -72,7 +73,7 @@ private slots:
         QTest::addColumn<Vues>("apres");
         const Vues depart{{"Ed_Hexa", "00"}, {"CB_Type", "entier court"}};
         QTest::newRow("frappe dans Non signé : le dernier chiffre")
-            << Actions{Alt(Qt::Key_N), Tape("30")} << Actions{Tape("0")} << "« 300 » lu"
+            << Actions{Alt(Qt::Key_N), Tape("30")} << Actions{Tape("0")} << "« " FSI "300" PDI " » lu"
             << Vues{{"Ed_Hexa", "1E"}, {"Ed_NonSigne", "30"}} << Vues{{"Ed_Hexa", "2C"}, {"Ed_NonSigne", "44"}};
         QTest::newRow("bouton Tout à Un") << Actions{} << Actions{Alt(Qt::Key_U)} << "Tout à Un" << depart
                                           << Vues{{"Ed_Hexa", "FF"}, {"Ed_Signe", "-1"}};
@@ -80,9 +81,9 @@ private slots:
                               << Vues{{"Ed_Hexa", "FF"}, {"CB_Type", "entier court"}}
                               << Vues{{"Ed_Hexa", "FF FF"}, {"CB_Type", "entier"}};
         QTest::newRow("hexadécimal lu en quittant le champ")
-            << Actions{Choisit(Entier)} << Hexa("1234") << "« 1234 » lu" << Vues{{"Ed_Hexa", "00 00"}}
+            << Actions{Choisit(Entier)} << Hexa("1234") << "« " FSI "1234" PDI " » lu" << Vues{{"Ed_Hexa", "00 00"}}
             << Vues{{"Ed_Hexa", "12 34"}, {"Ed_NonSigne", "4660"}};
-        QTest::newRow("octets collés") << Actions{} << Actions{ColleOctets("2a")} << "« 2a » collé dans l'octet 1"
+        QTest::newRow("octets collés") << Actions{} << Actions{ColleOctets("2a")} << "« " FSI "2a" PDI " » collé dans l'octet 1"
                                        << depart << Vues{{"Ed_Hexa", "2A"}};
         QTest::newRow("valeur adoptée d'un panneau")
             << Actions{} << Actions{AdopteDuCalcul(core::Etat{{0x34, 0x12}, core::Entier})}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "tests/citation_isolee.h"
 #include "tests/core/reels_outils.h"
 
 namespace {
@@ -77,40 +78,40 @@ TEST_P(Explication, LigneDEtat) {
 
 // Decimal fields: the 32-bit reading everywhere but the unsigned field of "entier long".
 const Cas Decimaux[] = {
-    {"non_signe_300_garde_modulo_256", EntierCourt, "00", NonSigne("300"), "« 300 » lu : 300 ; gardé modulo 256 : 44"},
-    {"non_signe_200_rien_de_coupe", EntierCourt, "00", NonSigne("200"), "« 200 » lu : 200"},
-    {"signe_200_garde_moins_56", EntierCourt, "00", Signe("200"), "« 200 » lu : 200 ; gardé modulo 256 : -56"},
-    {"non_signe_moins_1", EntierCourt, "00", NonSigne("-1"), "« -1 » lu : -1 ; gardé modulo 256 : 255"},
-    {"zeros_en_tete", EntierCourt, "00", NonSigne("007"), "« 007 » lu : 7"},
+    {"non_signe_300_garde_modulo_256", EntierCourt, "00", NonSigne("300"), "« " FSI "300" PDI " » lu : 300 ; gardé modulo 256 : 44"},
+    {"non_signe_200_rien_de_coupe", EntierCourt, "00", NonSigne("200"), "« " FSI "200" PDI " » lu : 200"},
+    {"signe_200_garde_moins_56", EntierCourt, "00", Signe("200"), "« " FSI "200" PDI " » lu : 200 ; gardé modulo 256 : -56"},
+    {"non_signe_moins_1", EntierCourt, "00", NonSigne("-1"), "« " FSI "-1" PDI " » lu : -1 ; gardé modulo 256 : 255"},
+    {"zeros_en_tete", EntierCourt, "00", NonSigne("007"), "« " FSI "007" PDI " » lu : 7"},
     // 64-bit reading: the sign stays after a stray character, and -12 is kept as 2^32 - 12
     {"long_non_signe_moins_12a", EntierLong, "00 00 00 00", NonSigne("-12a"),
-     "« -12a » lu jusqu'à « a » : -12 ; gardé modulo 4294967296 : 4294967284"},
+     "« " FSI "-12a" PDI " » lu jusqu'à « " FSI "a" PDI " » : -12 ; gardé modulo 4294967296 : 4294967284"},
     // 32-bit reading: stopping early drops the sign
-    {"long_signe_moins_12a", EntierLong, "00 00 00 00", Signe("-12a"), "« -12a » lu jusqu'à « a », sans le signe : 12"},
+    {"long_signe_moins_12a", EntierLong, "00 00 00 00", Signe("-12a"), "« " FSI "-12a" PDI " » lu jusqu'à « " FSI "a" PDI " », sans le signe : 12"},
     {"court_non_signe_4294967295_plafond", EntierCourt, "00", NonSigne("4294967295"),
-     "« 4294967295 » lu sur 9 chiffres (plafond de 32 bits) : 429496729 ; gardé modulo 256 : 153"},
+     "« " FSI "4294967295" PDI " » lu sur 9 chiffres (plafond de 32 bits) : 429496729 ; gardé modulo 256 : 153"},
     {"long_signe_4294967295_plafond", EntierLong, "00 00 00 00", Signe("4294967295"),
-     "« 4294967295 » lu sur 9 chiffres (plafond de 32 bits) : 429496729"},
+     "« " FSI "4294967295" PDI " » lu sur 9 chiffres (plafond de 32 bits) : 429496729"},
     {"long_non_signe_plafond_64", EntierLong, "00 00 00 00", NonSigne("18446744073709551615"),
-     "« 18446744073709551615 » lu sur 19 chiffres (plafond de 64 bits) : 1844674407370955161 ; gardé modulo "
+     "« " FSI "18446744073709551615" PDI " » lu sur 19 chiffres (plafond de 64 bits) : 1844674407370955161 ; gardé modulo "
      "4294967296 : 2576980377"},
     {"long_signe_2147483648", EntierLong, "00 00 00 00", Signe("2147483648"),
-     "« 2147483648 » lu : 2147483648 ; gardé modulo 4294967296 : -2147483648"},
+     "« " FSI "2147483648" PDI " » lu : 2147483648 ; gardé modulo 4294967296 : -2147483648"},
     {"long_signe_moins_2147483649", EntierLong, "00 00 00 00", Signe("-2147483649"),
-     "« -2147483649 » lu : -2147483649 ; gardé modulo 4294967296 : 2147483647"},
-    {"dollar_FF", EntierCourt, "00", NonSigne("$FF"), "« $FF » lu en hexadécimal : 255"},
-    {"x1F_prefixe_sur_32_bits", EntierCourt, "00", NonSigne("x1F"), "« x1F » lu en hexadécimal : 31"},
-    {"x10_sans_prefixe_sur_64_bits", EntierLong, "00 00 00 00", NonSigne("x10"), "« x10 » lu jusqu'à « x » : 0"},
+     "« " FSI "-2147483649" PDI " » lu : -2147483649 ; gardé modulo 4294967296 : 2147483647"},
+    {"dollar_FF", EntierCourt, "00", NonSigne("$FF"), "« " FSI "$FF" PDI " » lu en hexadécimal : 255"},
+    {"x1F_prefixe_sur_32_bits", EntierCourt, "00", NonSigne("x1F"), "« " FSI "x1F" PDI " » lu en hexadécimal : 31"},
+    {"x10_sans_prefixe_sur_64_bits", EntierLong, "00 00 00 00", NonSigne("x10"), "« " FSI "x10" PDI " » lu jusqu'à « " FSI "x" PDI " » : 0"},
     {"moins_dollar_10_sur_64_bits", EntierLong, "00 00 00 00", NonSigne("-$10"),
-     "« -$10 » lu en hexadécimal : -16 ; gardé modulo 4294967296 : 4294967280"},
-    {"moins_dollar_10_sur_32_bits", Entier, "00 00", Signe("-$10"), "« -$10 » lu jusqu'à « $ » : 0"},
+     "« " FSI "-$10" PDI " » lu en hexadécimal : -16 ; gardé modulo 4294967296 : 4294967280"},
+    {"moins_dollar_10_sur_32_bits", Entier, "00 00", Signe("-$10"), "« " FSI "-$10" PDI " » lu jusqu'à « " FSI "$" PDI " » : 0"},
     {"hexa_plafond_32", EntierLong, "00 00 00 00", Signe("$100000000"),
-     "« $100000000 » lu en hexadécimal sur 8 chiffres (plafond de 32 bits) : 268435456"},
-    {"tiret_seul", EntierCourt, "05", Signe("-"), "« - » lu : 0 (aucun chiffre)"},
+     "« " FSI "$100000000" PDI " » lu en hexadécimal sur 8 chiffres (plafond de 32 bits) : 268435456"},
+    {"tiret_seul", EntierCourt, "05", Signe("-"), "« " FSI "-" PDI " » lu : 0 (aucun chiffre)"},
     {"vide", Entier, "34 12", NonSigne(""), "« » (vide) lu : 0 (aucun chiffre)"},
-    {"espace_apres", EntierCourt, "00", NonSigne("12 "), "« 12  » lu jusqu'à l'espace : 12"},
-    {"tabulation_avant", EntierCourt, "00", NonSigne("\t5"), "« ␉5 » lu jusqu'à « ␉ » : 0"},
-    {"chiffre_accentue_apres", EntierCourt, "00", NonSigne("4é"), "« 4é » lu jusqu'à « é » : 4"},
+    {"espace_apres", EntierCourt, "00", NonSigne("12 "), "« " FSI "12 " PDI " » lu jusqu'à l'espace : 12"},
+    {"tabulation_avant", EntierCourt, "00", NonSigne("\t5"), "« " FSI "␉5" PDI " » lu jusqu'à « " FSI "␉" PDI " » : 0"},
+    {"chiffre_accentue_apres", EntierCourt, "00", NonSigne("4é"), "« " FSI "4é" PDI " » lu jusqu'à « " FSI "é" PDI " » : 4"},
     {"sous_un_type_reel_rien", ReelDouble, "00 00 00 00 00 00 00 00", NonSigne("5"), ""},
 };
 INSTANTIATE_TEST_SUITE_P(Decimaux, Explication, testing::ValuesIn(Decimaux), octets_test::NomDeLaLigne);
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Decimaux, Explication, testing::ValuesIn(Decimaux), oct
 // The real field: the text read into the 80-bit format, then narrowed to the type.
 const Cas Reels[] = {
     {"abc_valeur_inchangee", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("abc"),
-     "« abc » n'est pas un nombre réel : valeur inchangée"},
+     "« " FSI "abc" PDI " » n'est pas un nombre réel : valeur inchangée"},
     {"vide_pas_un_nombre", ReelSimple, "00 00 80 3F", ReelLu(""), "« » (vide) n'est pas un nombre réel : valeur inchangée"},
     {"double_debordement", ReelDouble, "00 00 00 00 00 00 F0 3F", ReelLu("1E309"),
      "Débordement : le plus grand réel double est 1,79769313486232E308"},
@@ -127,49 +128,49 @@ const Cas Reels[] = {
     {"reel6_debordement", Reel, "81 00 00 00 00 00", ReelLu("1E39"),
      "Débordement : le plus grand réel est 1,70141183460314E38"},
     {"simple_16777217_arrondi", ReelSimple, "00 00 00 00", ReelLu("16777217"),
-     "« 16777217 » lu : 16777217 ; arrondi au plus proche en réel simple précision : 16777216, écart -1 (-0,5 ulp)"},
+     "« " FSI "16777217" PDI " » lu : 16777217 ; arrondi au plus proche en réel simple précision : 16777216, écart -1 (-0,5 ulp)"},
     {"simple_dixieme_arrondi", ReelSimple, "00 00 00 00", ReelLu("0,1"),
-     "« 0,1 » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"},
+     "« " FSI "0,1" PDI " » lu : 0,1 ; arrondi au plus proche en réel simple précision : 0,100000001490116, écart +1,49E-9 (0,2 ulp)"},
     {"double_dixieme_quinze_chiffres_pareils", ReelDouble, "00 00 00 00 00 00 00 00", ReelLu("0,1"),
-     "« 0,1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
-    {"simple_point_lu_comme_virgule", ReelSimple, "00 00 00 00", ReelLu("1.5"), "« 1.5 » lu : 1,5 ; exact"},
+     "« " FSI "0,1" PDI " » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
+    {"simple_point_lu_comme_virgule", ReelSimple, "00 00 00 00", ReelLu("1.5"), "« " FSI "1.5" PDI " » lu : 1,5 ; exact"},
     {"simple_trop_petit_zero", ReelSimple, "00 00 80 3F", ReelLu("1E-50"),
-     "« 1E-50 » lu : 1E-50 ; arrondi au plus proche en réel simple précision : 0, écart -1E-50 (-7,14E-6 ulp)"},
+     "« " FSI "1E-50" PDI " » lu : 1E-50 ; arrondi au plus proche en réel simple précision : 0, écart -1E-50 (-7,14E-6 ulp)"},
     {"etendu_1E500", ReelEtendu, "00 00 00 00 00 00 00 00 00 00", ReelLu("1E500"),
-     "« 1E500 » lu : 1E500 ; arrondi au plus proche, écart -2,47E480 (-0,444 ulp)"},
+     "« " FSI "1E500" PDI " » lu : 1E500 ; arrondi au plus proche, écart -2,47E480 (-0,444 ulp)"},
     {"sous_un_type_entier_rien", EntierLong, "00 00 00 00", ReelLu("1,5"), ""},
 };
 INSTANTIATE_TEST_SUITE_P(Reels, Explication, testing::ValuesIn(Reels), octets_test::NomDeLaLigne);
 
 // The hexadecimal field is read highest byte first; the binary box into the byte it shows.
 const Cas OctetsEnTexte[] = {
-    {"hexa_1a2b3_motorola", EntierLong, "00 00 00 00", Hexa("1a2b3"), "« 1a2b3 » lu : 00 01 A2 B3"},
+    {"hexa_1a2b3_motorola", EntierLong, "00 00 00 00", Hexa("1a2b3"), "« " FSI "1a2b3" PDI " » lu : 00 01 A2 B3"},
     {"hexa_1a2b3_intel", EntierLong, "00 00 00 00", Hexa("1a2b3", Intel),
-     "« 1a2b3 » lu, poids fort en tête : 00 01 A2 B3"},
-    {"hexa_un_octet_intel", EntierCourt, "00", Hexa("C8", Intel), "« C8 » lu : C8"},
+     "« " FSI "1a2b3" PDI " » lu, poids fort en tête : 00 01 A2 B3"},
+    {"hexa_un_octet_intel", EntierCourt, "00", Hexa("C8", Intel), "« " FSI "C8" PDI " » lu : C8"},
     {"hexa_chiffres_de_trop", EntierCourt, "00", Hexa("12 34 56"),
-     "« 12 34 56 » lu : 56 ; 4 chiffres de trop, perdus en tête"},
-    {"hexa_un_chiffre_de_trop", EntierCourt, "00", Hexa("123"), "« 123 » lu : 23 ; 1 chiffre de trop, perdu en tête"},
+     "« " FSI "12 34 56" PDI " » lu : 56 ; 4 chiffres de trop, perdus en tête"},
+    {"hexa_un_chiffre_de_trop", EntierCourt, "00", Hexa("123"), "« " FSI "123" PDI " » lu : 23 ; 1 chiffre de trop, perdu en tête"},
     {"hexa_vide", Entier, "34 12", Hexa(""), "« » (vide) lu : 00 00 (aucun chiffre)"},
-    {"hexa_un_caractere_ignore", EntierCourt, "00", Hexa("$FF"), "« $FF » lu : FF ; « $ » ignoré"},
+    {"hexa_un_caractere_ignore", EntierCourt, "00", Hexa("$FF"), "« " FSI "$FF" PDI " » lu : FF ; « " FSI "$" PDI " » ignoré"},
     {"hexa_deux_caracteres_ignores", Entier, "00 00", Hexa("$1g2"),
-     "« $1g2 » lu : 00 12 ; « $ » et 1 autre caractère ignorés"},
-    {"hexa_lettre_accentuee_une_fois", EntierCourt, "00", Hexa("é1"), "« é1 » lu : 01 ; « é » ignoré"},
+     "« " FSI "$1g2" PDI " » lu : 00 12 ; « " FSI "$" PDI " » et 1 autre caractère ignorés"},
+    {"hexa_lettre_accentuee_une_fois", EntierCourt, "00", Hexa("é1"), "« " FSI "é1" PDI " » lu : 01 ; « " FSI "é" PDI " » ignoré"},
     {"hexa_nan_signalant", ReelSimple, "00 00 00 00", Hexa("7F800001"),
-     "« 7F800001 » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"},
-    {"binaire_boite_1_motorola", Entier, "00 00", Binaire(1, "10 1"), "« 10 1 » lu dans l'octet 2 : 0000 0101"},
-    {"binaire_boite_1_intel", Entier, "00 00", Binaire(1, "10 1", Intel), "« 10 1 » lu dans l'octet 1 : 0000 0101"},
+     "« " FSI "7F800001" PDI " » lu : 7F 80 00 01 ; NaN signalant : pas de texte réel"},
+    {"binaire_boite_1_motorola", Entier, "00 00", Binaire(1, "10 1"), "« " FSI "10 1" PDI " » lu dans l'octet 2 : 0000 0101"},
+    {"binaire_boite_1_intel", Entier, "00 00", Binaire(1, "10 1", Intel), "« " FSI "10 1" PDI " » lu dans l'octet 1 : 0000 0101"},
     {"binaire_neuf_chiffres", EntierCourt, "00", Binaire(1, "1111 0000 1"),
-     "« 1111 0000 1 » lu dans l'octet 1 : 1110 0001 ; 1 chiffre de trop, perdu en tête"},
+     "« " FSI "1111 0000 1" PDI " » lu dans l'octet 1 : 1110 0001 ; 1 chiffre de trop, perdu en tête"},
     {"binaire_sans_chiffre", EntierCourt, "FF", Binaire(1, "2"),
-     "« 2 » lu dans l'octet 1 : 0000 0000 (aucun chiffre) ; « 2 » ignoré"},
+     "« " FSI "2" PDI " » lu dans l'octet 1 : 0000 0000 (aucun chiffre) ; « " FSI "2" PDI " » ignoré"},
     {"binaire_boite_cachee_rien", EntierCourt, "00", Binaire(2, "1"), ""},
     {"collage", EntierLong, "00 00 00 00", Colle("{ 0x00, 0xC0, 0x3F }"),
-     "« { 0x00, 0xC0, 0x3F } » collé dans les octets 1 à 4 : 00 C0 3F 00"},
-    {"collage_d_un_octet", EntierCourt, "00", Colle("7f"), "« 7f » collé dans l'octet 1 : 7F"},
+     "« " FSI "{ 0x00, 0xC0, 0x3F }" PDI " » collé dans les octets 1 à 4 : 00 C0 3F 00"},
+    {"collage_d_un_octet", EntierCourt, "00", Colle("7f"), "« " FSI "7f" PDI " » collé dans l'octet 1 : 7F"},
     {"collage_nan_signalant", ReelSimple, "00 00 00 00", Colle("01 00 80 7f"),
-     "« 01 00 80 7f » collé dans les octets 1 à 4 : 01 00 80 7F ; NaN signalant : pas de texte réel"},
-    {"collage_refuse", EntierLong, "00 00 00 00", Colle("00;00"), "« 00;00 » refusé : valeur inchangée"},
+     "« " FSI "01 00 80 7f" PDI " » collé dans les octets 1 à 4 : 01 00 80 7F ; NaN signalant : pas de texte réel"},
+    {"collage_refuse", EntierLong, "00 00 00 00", Colle("00;00"), "« " FSI "00;00" PDI " » refusé : valeur inchangée"},
     {"collage_hors_des_types_rien", 0, "00", Colle("00"), ""},
 };
 INSTANTIATE_TEST_SUITE_P(OctetsEnTexte, Explication, testing::ValuesIn(OctetsEnTexte), octets_test::NomDeLaLigne);
@@ -350,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, IssueDesActions, testing::ValuesIn(Issues), oc
 // Numbers in the line follow the user's decimal separator, as the real field does.
 TEST(ExplicationSeparateur, Point) {
     SeparateurFixe point('.');
-    EXPECT_EQ(SaisieReelle(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5").explication, "« 0,5 » lu : 0.5 ; exact");
+    EXPECT_EQ(SaisieReelle(EtatDepuisHexa(ReelSimple, "00 00 00 00"), "0,5").explication, "« " FSI "0,5" PDI " » lu : 0.5 ; exact");
     EXPECT_EQ(Pression(EtatDepuisHexa(ReelDouble, "00 00 00 00 00 00 00 00"), Bouton::MaxiReel).explication,
               "Valeur maximum du réel double : 1.79769313486232E308");
 }
@@ -406,11 +407,11 @@ INSTANTIATE_TEST_SUITE_P(Boutons, ExplicationBouton, testing::ValuesIn(Boutons),
 TEST(ExplicationTexteLong, MegaOctetCite) {
     std::string texte = "123" + std::string(1048570, '0') + "789";
     EXPECT_EQ(SaisieHexa(EtatDepuisHexa(EntierCourt, "00"), OrdreOctets::Motorola, texte).explication,
-              "« 123…789 » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête");
+              "« " FSI "123…789" PDI " » (1 048 576 caractères) lu : 89 ; 1 048 574 chiffres de trop, perdus en tête");
     texte[1] = '\0';
     texte[texte.size() - 2] = '\n';
     EXPECT_EQ(SaisieDecimale(EtatDepuisHexa(EntierCourt, "00"), ChampDecimal::NonSigne, texte).explication,
-              "« 1␀3…7␊9 » (1 048 576 caractères) lu jusqu'à « ␀ » : 1");
+              "« " FSI "1␀3…7␊9" PDI " » (1 048 576 caractères) lu jusqu'à « " FSI "␀" PDI " » : 1");
 }
 
 }  // namespace

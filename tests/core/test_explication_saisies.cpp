@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/core.h"
+#include "tests/citation_isolee.h"
 #include "tests/core/reels_outils.h"
 
 namespace {
@@ -59,32 +60,32 @@ TEST_P(SaisieRefusable, LigneOctetsEtErreur) {
 
 const Cas Saisies[] = {
     {"hexa_trois", ReelDouble, "00 00 00 00 00 00 00 00", HexaFlottant("0x1.8p1"), "00 00 00 00 00 00 08 40",
-     "« 0x1.8p1 » lu en hexadécimal flottant : 3 (0x1.8p+1)", false},
+     "« " FSI "0x1.8p1" PDI " » lu en hexadécimal flottant : 3 (0x1.8p+1)", false},
     {"hexa_arrondi", ReelSimple, "00 00 00 00", HexaFlottant("0x1.000001p0"), "00 00 80 3F",
-     "« 0x1.000001p0 » lu en hexadécimal flottant : 1 (0x1p+0)", false},
+     "« " FSI "0x1.000001p0" PDI " » lu en hexadécimal flottant : 1 (0x1p+0)", false},
     {"hexa_egalite_vers_zero", ReelSimple, "00 00 80 3F", HexaFlottant("-0x1p-150"), "00 00 00 80",
-     "« -0x1p-150 » lu en hexadécimal flottant : 0 (-0x0p+0)", false},
-    {"hexa_nan", ReelSimple, "00 00 80 3F", HexaFlottant("nan"), "00 00 C0 7F", "« nan » lu en hexadécimal flottant : NAN (nan)",
+     "« " FSI "-0x1p-150" PDI " » lu en hexadécimal flottant : 0 (-0x0p+0)", false},
+    {"hexa_nan", ReelSimple, "00 00 80 3F", HexaFlottant("nan"), "00 00 C0 7F", "« " FSI "nan" PDI " » lu en hexadécimal flottant : NAN (nan)",
      false},
     {"hexa_debordement", ReelSimple, "00 00 80 3F", HexaFlottant("0x1p128"), "00 00 80 3F",
-     "« 0x1p128 » dépasse le plus grand réel simple précision, 0x1.fffffep+127", true},
+     "« " FSI "0x1p128" PDI " » dépasse le plus grand réel simple précision, 0x1.fffffep+127", true},
     {"hexa_sous_un_entier", EntierLong, "01 02 03 04", HexaFlottant("0x1p0"), "01 02 03 04",
      "Un hexadécimal flottant ne se lit que sous un type réel", true},
     {"lecture_64_bits_motorola", EntierCourt, "00 00 00 00 00 00 00 00 00 00", Lecture(7, Motorola, "-1"),
-     "FF FF FF FF FF FF FF FF 00 00", "« -1 » écrit en entier 64 bits signé (Motorola) : FF FF FF FF FF FF FF FF",
+     "FF FF FF FF FF FF FF FF 00 00", "« " FSI "-1" PDI " » écrit en entier 64 bits signé (Motorola) : FF FF FF FF FF FF FF FF",
      false},
     {"lecture_16_bits_motorola", EntierCourt, "00 00 00", Lecture(3, Motorola, "-2"), "FF FE 00",
-     "« -2 » écrit en entier 16 bits signé (Motorola) : FF FE", false},
+     "« " FSI "-2" PDI " » écrit en entier 16 bits signé (Motorola) : FF FE", false},
     {"lecture_16_bits_intel", EntierCourt, "00 00 00", Lecture(3, Intel, "-2"), "FE FF 00",
-     "« -2 » écrit en entier 16 bits signé (Intel) : FE FF", false},
+     "« " FSI "-2" PDI " » écrit en entier 16 bits signé (Intel) : FE FF", false},
     {"lecture_demi_motorola", ReelDouble, "00 00 00 00 00 00 00 00", Lecture(13, Motorola, "1,5"),
-     "3E 00 00 00 00 00 00 00", "« 1,5 » écrit en demi précision (Motorola) : 3E 00", false},
+     "3E 00 00 00 00 00 00 00", "« " FSI "1,5" PDI " » écrit en demi précision (Motorola) : 3E 00", false},
     // The bytes written are a signalling NaN under the window's type: the line says so.
     {"lecture_sans_texte_reel", ReelSimple, "00 00 00 00", Lecture(4, Intel, "2139095041"), "01 00 80 7F",
-     "« 2139095041 » écrit en entier 32 bits non signé (Intel) : 01 00 80 7F ; NaN signalant : pas de texte réel",
+     "« " FSI "2139095041" PDI " » écrit en entier 32 bits non signé (Intel) : 01 00 80 7F ; NaN signalant : pas de texte réel",
      false},
     {"lecture_refusee", EntierCourt, "7B", Lecture(0, Intel, "256"), "7B",
-     "« 256 » refusé en entier 8 bits non signé : de 0 à 255", true},
+     "« " FSI "256" PDI " » refusé en entier 8 bits non signé : de 0 à 255", true},
     {"lecture_rang_inconnu", EntierCourt, "7B", Lecture(19, Motorola, "1"), "7B", "Aucune lecture au rang 19 : de 0 à 18",
      true},
 };

@@ -8,6 +8,7 @@
 #include "core/explication.h"
 #include "core/historique.h"
 #include "core/separateur.h"
+#include "tests/citation_isolee.h"
 
 namespace {
 
@@ -22,14 +23,17 @@ class CauseDuChangement : public testing::TestWithParam<Coupe> {};
 TEST_P(CauseDuChangement, TeteDeLaLigne) { EXPECT_EQ(core::CauseDuChangement(GetParam().ligne), GetParam().cause); }
 
 const Coupe Lignes[] = {
-    {"lecture_decimale", "« 300 » lu : 300 ; gardé modulo 256 : 44", "« 300 » lu"},
+    {"lecture_decimale", "« " FSI "300" PDI " » lu : 300 ; gardé modulo 256 : 44", "« " FSI "300" PDI " » lu"},
     {"bouton", "Tout à Un : les 10 octets à FF", "Tout à Un"},
     {"sans_deux_points", "Bit 63 (signe) mis à 1", "Bit 63 (signe) mis à 1"},
-    {"point_virgule_d_abord", "« 0.1 » lu ; arrondi : 0,1", "« 0.1 » lu"},
-    {"deux_points_dans_la_citation", "« 1 : 2 » lu jusqu'à « : » : 1", "« 1 : 2 » lu jusqu'à « : »"},
-    {"point_virgule_dans_la_citation", "« a ; b » collé dans l'octet 1 : 0A", "« a ; b » collé dans l'octet 1"},
+    {"point_virgule_d_abord", "« " FSI "0.1" PDI " » lu ; arrondi : 0,1", "« " FSI "0.1" PDI " » lu"},
+    {"deux_points_dans_la_citation", "« " FSI "1 : 2" PDI " » lu jusqu'à « " FSI ":" PDI " » : 1", "« " FSI "1 : 2" PDI " » lu jusqu'à « " FSI ":" PDI " »"},
+    {"point_virgule_dans_la_citation", "« " FSI "a ; b" PDI " » collé dans l'octet 1 : 0A", "« " FSI "a ; b" PDI " » collé dans l'octet 1"},
     {"citation_vide", "« » (vide) lu : 0", "« » (vide) lu"},
+    {"guillemet_tape", "« " FSI "a » : b" PDI " » lu : 0", "« " FSI "a » : b" PDI " » lu"},
+    {"nom_du_programme", "Valeur remarquable « plus grand fini » : 1,79769313486232E308", "Valeur remarquable « plus grand fini »"},
     {"citation_sans_fin", "« 12", "« 12"},
+    {"isolat_sans_fin", "« " FSI "1 : 2", "« " FSI "1 : 2"},
     {"type", "Type réel double : octets 1 à 8 relus sans conversion", "Type réel double"},
     {"ligne_vide", "", "Valeur changée"},
 };
@@ -41,7 +45,7 @@ TEST(CauseDuChangement, LignesDuCore) {
     core::Etat e;
     core::EtatInitial(e);
     EXPECT_EQ(core::CauseDuChangement(core::SaisieDecimale(e, core::ChampDecimal::NonSigne, "300").explication),
-              "« 300 » lu");
+              "« " FSI "300" PDI " » lu");
     EXPECT_EQ(core::CauseDuChangement(core::Pression(e, core::Bouton::ToutAUn).explication), "Tout à Un");
 }
 
@@ -63,8 +67,8 @@ TEST(TexteDeLaValeur, ParTypeEtPremiereVue) {
 TEST(Retour, AnnonceEtLigne) {
     EXPECT_EQ(core::AnnonceDuRetour(core::Retour::Annuler, "Tout à Un"), "Annuler : Tout à Un");
     EXPECT_EQ(core::AnnonceDuRetour(core::Retour::Retablir, "Tout à Un"), "Rétablir : Tout à Un");
-    EXPECT_EQ(core::LigneDuRetour(core::Retour::Annuler, "« 300 » lu"), "Annulé : « 300 » lu");
-    EXPECT_EQ(core::LigneDuRetour(core::Retour::Retablir, "« 300 » lu"), "Rétabli : « 300 » lu");
+    EXPECT_EQ(core::LigneDuRetour(core::Retour::Annuler, "« " FSI "300" PDI " » lu"), "Annulé : « " FSI "300" PDI " » lu");
+    EXPECT_EQ(core::LigneDuRetour(core::Retour::Retablir, "« " FSI "300" PDI " » lu"), "Rétabli : « " FSI "300" PDI " » lu");
     EXPECT_EQ(core::AnnonceDuRetour(core::Retour::RevenirA, "Tout à Un"), "Revenir à : Tout à Un");
     EXPECT_EQ(core::LigneDuRetour(core::Retour::RevenirA, "Tout à Un"), "Retour à : Tout à Un");
 }

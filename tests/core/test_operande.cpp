@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/operande.h"
+#include "tests/citation_isolee.h"
 #include "tests/core/octets_test.h"
 #include "tests/core/reels_outils.h"
 
@@ -21,21 +22,21 @@ struct Ligne {
 };
 
 const Ligne Lignes[] = {
-    {"décimal gardé modulo 256", core::EntierCourt, "300", false, {0x2C}, "« 300 » lu : 300 ; gardé modulo 256 : 44"},
-    {"moins un sur 8 bits", core::EntierCourt, "-1", false, {0xFF}, "« -1 » lu : -1 ; gardé modulo 256 : 255"},
+    {"décimal gardé modulo 256", core::EntierCourt, "300", false, {0x2C}, "« " FSI "300" PDI " » lu : 300 ; gardé modulo 256 : 44"},
+    {"moins un sur 8 bits", core::EntierCourt, "-1", false, {0xFF}, "« " FSI "-1" PDI " » lu : -1 ; gardé modulo 256 : 255"},
     {"hexadécimal 0x sur 32 bits", core::EntierLong, "0xFFFFFFFF", false, {0xFF, 0xFF, 0xFF, 0xFF},
-     "« 0xFFFFFFFF » lu en hexadécimal : 4294967295"},
-    {"hexadécimal 0x sur 16 bits", core::Entier, "0x1234", false, {0x34, 0x12}, "« 0x1234 » lu en hexadécimal : 4660"},
+     "« " FSI "0xFFFFFFFF" PDI " » lu en hexadécimal : 4294967295"},
+    {"hexadécimal 0x sur 16 bits", core::Entier, "0x1234", false, {0x34, 0x12}, "« " FSI "0x1234" PDI " » lu en hexadécimal : 4660"},
     {"non signé entier sur 32 bits", core::EntierLong, "4294967295", false, {0xFF, 0xFF, 0xFF, 0xFF},
-     "« 4294967295 » lu : 4294967295"},
-    {"lettres lues jusqu'à l'étrangère", core::Entier, "12abc", false, {0x0C, 0x00}, "« 12abc » lu jusqu'à « a » : 12"},
-    {"réel double", core::ReelDouble, "0,1", false, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, "« 0,1 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
+     "« " FSI "4294967295" PDI " » lu : 4294967295"},
+    {"lettres lues jusqu'à l'étrangère", core::Entier, "12abc", false, {0x0C, 0x00}, "« " FSI "12abc" PDI " » lu jusqu'à « " FSI "a" PDI " » : 12"},
+    {"réel double", core::ReelDouble, "0,1", false, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, "« " FSI "0,1" PDI " » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"},
     {"réel refusé", core::ReelDouble, "abc", true, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x08},
-     "« abc » n'est pas un nombre réel : valeur inchangée"},
+     "« " FSI "abc" PDI " » n'est pas un nombre réel : valeur inchangée"},
     {"réel trop grand", core::ReelSimple, "1E39", true, {0x11, 0x22, 0x33, 0x44},
      "Débordement : le plus grand réel simple précision est 3,40282346638529E38"},
     {"unicode étrange refusé", core::ReelDouble, "1\u202E2", true, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x08},
-     "« 1‹U+202E›2 » n'est pas un nombre réel : valeur inchangée"},
+     "« " FSI "1‹U+202E›2" PDI " » n'est pas un nombre réel : valeur inchangée"},
 };
 
 class LitOperande : public testing::TestWithParam<Ligne> {};

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "panneaux/panneau_calcul.h"
+#include "tests/citation_isolee.h"
 #include "vues/texte_long.h"
 #include "core/separateur.h"
 #include "tests/plateforme/principal_test.h"
@@ -177,7 +178,7 @@ private slots:
         panneau_->Montre(Valeur(core::EntierCourt, {0x00}), core::OrdreOctets::Motorola);
         Choisit(QStringLiteral("addition"));
         ColleB(QStringLiteral("300"));
-        QCOMPARE(Vue(QStringLiteral("Lecture de B")), QStringLiteral("« 300 » lu : 300 ; gardé modulo 256 : 44"));
+        QCOMPARE(Vue(QStringLiteral("Lecture de B")), QStringLiteral("« " FSI "300" PDI " » lu : 300 ; gardé modulo 256 : 44"));
         QCOMPARE(Vue(QStringLiteral("Résultat non signé")), QStringLiteral("44"));
         panneau_->Montre(Valeur(core::Entier, {0x00, 0x00}), core::OrdreOctets::Motorola);
         QCOMPARE(Vue(QStringLiteral("Résultat en hexadécimal")), QStringLiteral("01 2C"));
@@ -188,10 +189,10 @@ private slots:
     void bRefusee_data() {
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QString>("message");
-        QTest::newRow("lettres") << "abc" << "« abc » n'est pas un nombre réel : valeur inchangée";
+        QTest::newRow("lettres") << "abc" << "« " FSI "abc" PDI " » n'est pas un nombre réel : valeur inchangée";
         QTest::newRow("trop grand") << "1E400" << "Débordement : le plus grand réel double est 1,79769313486232E308";
         QTest::newRow("Unicode qui retourne le texte")
-            << QStringLiteral("1\u202E2") << "« 1‹U+202E›2 » n'est pas un nombre réel : valeur inchangée";
+            << QStringLiteral("1\u202E2") << "« " FSI "1‹U+202E›2" PDI " » n'est pas un nombre réel : valeur inchangée";
     }
     void bRefusee() {
         QFETCH(QString, texte);
