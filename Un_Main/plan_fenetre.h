@@ -88,7 +88,9 @@ inline constexpr std::array<Controle, 35> Controles{{
     {"Bt_S_Maxi", Bouton, 184, 160, 89, 25, "Valeur maximum",
      "Met la plus grande valeur signée du type : tous ses bits à 1 sauf le signe", "Valeur maximum, signé"},
     {"Ed_Hexa", Champ, 80, 288, 313, 21, "00",
-     "Les octets en hexadécimal dans l'ordre choisi ; saisis du poids fort au poids faible, lus en quittant le champ ou par Entrée"},
+     "Les octets en hexadécimal dans l'ordre choisi ; saisis du poids fort au poids faible, lus en quittant le champ ou "
+     "par Entrée ; des octets tels qu'un vidage les montre, de l'adresse la plus basse à la plus haute : Édition, "
+     "« Coller des octets » (Ctrl+Maj+V)"},
     {"Ed_Binaire01", Champ, 80, 320, 57, 21, "0000 0000", BulleBoite},
     {"Bt_Tout_0", Bouton, 80, 376, 89, 25, "Tout à &Zéro", "Met les dix octets à 0, quel que soit le type"},
     {"Bt_Tout_1", Bouton, 80, 408, 89, 25, "Tout à &Un", "Met tous les bits des dix octets à 1, quel que soit le type"},
@@ -102,7 +104,9 @@ inline constexpr std::array<Controle, 35> Controles{{
     {"Ed_Binaire09", Champ, 272, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
     {"Ed_Binaire10", Champ, 336, 344, 57, 21, "", BulleBoite, {}, {}, Cache},
     {"GB_mode", Groupe, 200, 376, 97, 57, " &Format ",
-     "L'ordre dans lequel l'hexadécimal et les boîtes binaires montrent les octets", "Ordre des octets"},
+     "L'ordre dans lequel l'hexadécimal et les boîtes binaires montrent les octets, sans rien changer à la valeur ; "
+     "l'hexadécimal se saisit toujours poids fort en tête",
+     "Ordre des octets"},
     {"Rb_Intel", Radio, 8, 16, 81, 17, "Intel",
      "Montre les octets de l'adresse la plus basse à la plus haute : le poids faible d'abord", {},
      "GB_mode"},

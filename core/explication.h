@@ -75,8 +75,9 @@ Issue Pression(const Etat& avant, Bouton);
 // The type chosen, as ChoisitType chooses it: "Type réel double : octets 1 à 8 relus sans
 // conversion".
 Issue ChoixDuType(const Etat& avant, std::uint8_t code);
-// "Ordre Intel : octet de plus petite adresse en tête". The byte order is the window's, not the
-// value's: there is only the line.
+// "Ordre Intel des vues des octets : octet de plus petite adresse en tête ; l'hexadécimal se saisit
+// toujours poids fort en tête". The byte order is the window's views', not the value's, nor the
+// order in which a hexadecimal text is read: there is only the line, which says so.
 std::string ExpliqueOrdre(OrdreOctets);
 // A step to the neighbour above (Suivant) or below: "Suivant : 255 + 1 = 0 modulo 256".
 Issue Pas(const Etat& avant, bool suivant);

@@ -121,8 +121,9 @@ Issue ChoixDuType(const Etat& avant, std::uint8_t code) {
 }
 
 std::string ExpliqueOrdre(OrdreOctets ordre) {
-    return ordre == OrdreOctets::Intel ? "Ordre Intel : octet de plus petite adresse en tête"
-                                       : "Ordre Motorola : octet de plus grande adresse en tête";
+    const std::string vues = ordre == OrdreOctets::Intel ? "Ordre Intel des vues des octets : octet de plus petite adresse en tête"
+                                                         : "Ordre Motorola des vues des octets : octet de plus grande adresse en tête";
+    return vues + " ; l'hexadécimal se saisit toujours poids fort en tête";
 }
 
 Issue ChangementDeSigne(const Etat& avant) {

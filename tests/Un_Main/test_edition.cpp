@@ -190,6 +190,16 @@ private slots:
         QCOMPARE(Entree({"Édition", "Changer le signe"})->shortcut(), QKeySequence("Ctrl+-"));
     }
 
+    // The hexadecimal field, read highest byte first, sends bytes copied from a dump to the entry
+    // that takes them in memory order, by its name and its key.
+    void bulleDeLHexaVersLeCollage() {
+        const QString bulle = Frm_Main->findChild<QWidget*>("Ed_Hexa")->toolTip();
+        const QAction* coller = Entree({"Édition", "Coller des octets"});
+        QVERIFY2(bulle.contains("« " + SansEsperluette(coller->text()) + " »"), qPrintable(bulle));
+        QCOMPARE(coller->shortcut(), QKeySequence("Ctrl+Shift+V"));
+        QVERIFY2(bulle.contains("(Ctrl+Maj+V)"), qPrintable(bulle));
+    }
+
     // Each byte format copied, every byte set to zero, then pasted back from a binary box: the
     // same bytes under every type, the integers' C literal included.
     void copierPuisColler_data() {

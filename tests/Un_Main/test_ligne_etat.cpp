@@ -92,7 +92,9 @@ private slots:
             << Actions{Choisit(Double), Clic("Bt_R_Maxi")} << "Valeur maximum du réel double : 1,79769313486232E308"
             << Vues{{"Ed_Reel", "1,79769313486232E308"}};
         QTest::newRow("ordre Intel") << Actions{Clic("Rb_Intel")}
-                                     << "Ordre Intel : octet de plus petite adresse en tête" << Vues{};
+                                     << "Ordre Intel des vues des octets : octet de plus petite adresse en tête ; "
+                                        "l'hexadécimal se saisit toujours poids fort en tête"
+                                     << Vues{};
         QTest::newRow("Suivant depuis le double 0,1")
             << Actions{Choisit(Double), Alt(Qt::Key_R), Tape("0,1"), tab, Touche(Qt::Key_F2), Suivant()}
             << "Suivant : le réel double juste au-dessus de 0,1 (écart 2^-56) : 0,10000000000000002, que 15 chiffres "
@@ -193,7 +195,8 @@ private slots:
         QVERIFY(ligne->text(QAccessible::Name).isEmpty());
         const QList<QPair<Action, QString>> suite = {
             {Alt(Qt::Key_Z), "Tout à Zéro : les 10 octets à 0"},
-            {Clic("Rb_Intel"), "Ordre Intel : octet de plus petite adresse en tête"},
+            {Clic("Rb_Intel"), "Ordre Intel des vues des octets : octet de plus petite adresse en tête ; l'hexadécimal "
+                               "se saisit toujours poids fort en tête"},
             {Alt(Qt::Key_U), "Tout à Un : les 10 octets à FF"},
             {Alt(Qt::Key_U), "Tout à Un : les 10 octets à FF"},
             {Alt(Qt::Key_H), "Tout à Un : les 10 octets à FF"},
@@ -206,7 +209,8 @@ private slots:
         OCTETS_EXIGE_L_ACCESSIBILITE();
         QCOMPARE(annonces.De(&Explication()),
                  (QStringList{"NameChanged «Tout à Zéro : les 10 octets à 0»",
-                              "NameChanged «Ordre Intel : octet de plus petite adresse en tête»",
+                              "NameChanged «Ordre Intel des vues des octets : octet de plus petite adresse en tête ; "
+                              "l'hexadécimal se saisit toujours poids fort en tête»",
                               "NameChanged «Tout à Un : les 10 octets à FF»",
                               "NameChanged «Tout à Un : les 10 octets à FF»"}));
     }

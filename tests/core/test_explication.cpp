@@ -357,8 +357,11 @@ TEST(ExplicationSeparateur, Point) {
 }
 
 TEST(ExplicationOrdre, DeuxOrdres) {
-    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Intel), "Ordre Intel : octet de plus petite adresse en tête");
-    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Motorola), "Ordre Motorola : octet de plus grande adresse en tête");
+    // The order is that of the views alone: what is typed in hexadecimal is read the same way.
+    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Intel), "Ordre Intel des vues des octets : octet de plus petite adresse en "
+                                                 "tête ; l'hexadécimal se saisit toujours poids fort en tête");
+    EXPECT_EQ(ExpliqueOrdre(OrdreOctets::Motorola), "Ordre Motorola des vues des octets : octet de plus grande adresse "
+                                                    "en tête ; l'hexadécimal se saisit toujours poids fort en tête");
 }
 
 // Each button's line and the bytes it leaves, bytes 1 to 10; a button of the other family does
