@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "plateforme/accelerateurs.h"
+#include "plateforme/combobox_accessible.h"
 #include "plateforme/erreurs.h"
 #include "plateforme/evenements.h"
 #include "plateforme/titre.h"
@@ -29,6 +30,7 @@ bool AltSansAccelerateur(const QKeyEvent& event) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), title_(TitreDuProgramme(applicationFilePath())) {
     Application = this;
+    QAccessible::installFactory(FabriqueAccessibleListe);
 }
 
 TApplication::~TApplication() {

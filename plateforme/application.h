@@ -6,6 +6,9 @@
 // with the next event. A handler that runs nested inside a program call (OnChange inside
 // SetText, OnExit and OnEnter inside SetFocus, OnClick inside SetChecked) has its exception
 // carried out of that call instead, so the outer handler stops there too.
+//
+// Screen readers find the drop-down lists' accessible (AccessibleListe) in place from the start,
+// before any widget exists.
 #include <QApplication>
 #include <QPointer>
 #include <concepts>

@@ -7,8 +7,8 @@
 // arrow keys, a typed letter, list open or closed), when ItemIndex already holds the new index.
 // The mouse wheel changes nothing and takes no focus while the list does not have the focus;
 // over the focused list it steps the selection as the arrow keys do.
-// A screen reader hears the name it was given, and its current item as its value
-// (see AccessibleListe).
+// A screen reader hears the name it was given followed by its current item, and is told of every
+// change of the item, the program's own included (see AccessibleListe).
 #include <QComboBox>
 #include <QStringList>
 

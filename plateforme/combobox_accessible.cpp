@@ -1,20 +1,30 @@
 #include "plateforme/combobox_accessible.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeySequence>
-
-#include "plateforme/combobox.h"
 
 namespace plateforme {
 
-AccessibleListe::AccessibleListe(TComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+QAccessibleInterface* FabriqueAccessibleListe(const QString& classe, QObject* objet) {
+    // Asked by class name while the list is being built, and so for a list of the layer too.
+    auto* liste = qobject_cast<QComboBox*>(objet);
+    return classe == QLatin1StringView("QComboBox") && liste && !liste->isEditable() ? new AccessibleListe(liste)
+                                                                                      : nullptr;
+}
 
-TComboBox* AccessibleListe::Liste() const { return static_cast<TComboBox*>(widget()); }
+AccessibleListe::AccessibleListe(QComboBox* liste) : QAccessibleWidget(liste, QAccessible::ComboBox) {}
+
+QComboBox* AccessibleListe::Liste() const { return static_cast<QComboBox*>(widget()); }
 
 QString AccessibleListe::text(QAccessible::Text quoi) const {
-    if (quoi == QAccessible::Value || (quoi == QAccessible::Name && Liste()->accessibleName().isEmpty()))
-        return Liste()->currentText();
-    return QAccessibleWidget::text(quoi);
+    const QString element = Liste()->currentText();
+    if (quoi == QAccessible::Value) return element;
+    if (quoi != QAccessible::Name) return QAccessibleWidget::text(quoi);
+    const QString nom = Liste()->accessibleName();
+    if (nom.isEmpty()) return element;
+    if (element.isEmpty()) return nom;
+    return nom + QStringLiteral(" : ") + element;
 }
 
 QAccessible::State AccessibleListe::state() const {
@@ -52,10 +62,9 @@ QStringList AccessibleListe::keyBindingsForAction(const QString& action) const {
     return {QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText)};
 }
 
-QAccessibleInterface* FabriqueAccessibleListe(const QString& classe, QObject* objet) {
-    // The layer's list has no meta-object of its own: Qt asks for it as a QComboBox.
-    auto* liste = dynamic_cast<TComboBox*>(objet);
-    return classe == QLatin1StringView("QComboBox") && liste ? new AccessibleListe(liste) : nullptr;
+void AnnonceElementCourant(QComboBox& liste) {
+    QAccessibleEvent evenement(&liste, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evenement);
 }
 
 }  // namespace plateforme

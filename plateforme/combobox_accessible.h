@@ -1,18 +1,24 @@
 #pragma once
-// What a screen reader sees of a TComboBox. On Linux Qt names every drop-down list after its
-// current item and drops the name it was given, so "Type" would be heard as "entier court". Ours
-// bears the name it was given, as GTK's lists do, and falls back on its current item without one;
-// the current item is also its value. The rest is as Qt has it: the opened list is its only child,
-// and its "showMenu" and "press" actions open or close it.
+// What a screen reader sees of the program's drop-down lists. On Linux Qt names every list after
+// its current item and drops the name it was given, so "Type" would be heard as "entier court"
+// with nothing to say what it chooses. Ours bears both, "Type : entier court", as a sighted user
+// reads the caption and the list together; without a name of its own it is its current item, and
+// without a current item its name alone. The current item is also its value. The rest is as Qt
+// has it: the opened list is its only child, and its "showMenu" and "press" actions open or close
+// it. Lists whose items can be typed into are left to Qt.
+//
+// Qt makes a widget's accessible once, at the first question, which may come while the widget is
+// still being built: the application installs the factory as it starts, before any list exists,
+// and after QApplication's own for Qt's widgets, so that it is asked first.
 #include <QAccessibleWidget>
+
+class QComboBox;
 
 namespace plateforme {
 
-class TComboBox;
-
 class AccessibleListe : public QAccessibleWidget {
 public:
-    explicit AccessibleListe(TComboBox* liste);
+    explicit AccessibleListe(QComboBox* liste);
 
     QString text(QAccessible::Text quoi) const override;
     QAccessible::State state() const override;
@@ -25,10 +31,12 @@ public:
     QStringList keyBindingsForAction(const QString& action) const override;
 
 private:
-    TComboBox* Liste() const;
+    QComboBox* Liste() const;
 };
 
-// Qt's factory for TComboBox, installed by every list (Qt keeps one copy).
 QAccessibleInterface* FabriqueAccessibleListe(const QString& classe, QObject* objet);
+
+// Tells screen readers that the list's name changed with its current item.
+void AnnonceElementCourant(QComboBox& liste);
 
 }  // namespace plateforme

@@ -16,7 +16,7 @@ declare -A ensembles=(
   [installation]="librsvg2-bin dpkg-dev file"
   [tests]="clang libclang-rt-14-dev libgtest-dev libbenchmark-dev xvfb xauth
            libxcb1-dev libxcb-damage0-dev time valgrind appstream desktop-file-utils man-db
-           xdotool at-spi2-core dbus-daemon"
+           xdotool at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0"
   [paquet]="lintian xvfb xauth xdotool"
   [captures]="adwaita-qt6 xvfb xauth"
 )

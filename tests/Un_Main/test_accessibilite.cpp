@@ -189,7 +189,7 @@ private slots:
     void nomsQueLeTexteNeDitPas_data() {
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("nom");
-        QTest::newRow("CB_Type") << "CB_Type" << "Type";
+        QTest::newRow("CB_Type") << "CB_Type" << "Type : entier court";
         QTest::newRow("GB_mode") << "GB_mode" << "Ordre des octets";
         QTest::newRow("Bt_NS_Mini") << "Bt_NS_Mini" << "Valeur minimum, non signé";
         QTest::newRow("Bt_NS_Maxi") << "Bt_NS_Maxi" << "Valeur maximum, non signé";
