@@ -169,6 +169,8 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     legende(Lb_Reel, Ed_Reel);
     legende(Lb_HExa, Ed_Hexa);
     legende(Lb_Binaire, Ed_Binaire01);
+    // "Taille :" is read with the size it captions, as the eye reads them together.
+    Lb_Taille1->setBuddy(Lb_Taille);
 
     SetTabOrder({CB_Type, Ed_NonSigne, Bt_NS_Mini, Bt_NS_Maxi, Ed_Signe, Bt_S_Mini, Bt_S_Maxi,
                  Ed_Reel, Bt_R_Mini, Bt_R_Maxi, Ed_Hexa, Ed_Binaire01, Ed_Binaire02,

@@ -106,7 +106,7 @@ inline constexpr std::array<Controle, 35> Controles{{
     {"GB_mode", Groupe, 200, 376, 97, 57, " &Format ",
      "L'ordre dans lequel l'hexadécimal et les boîtes binaires montrent les octets, sans rien changer à la valeur ; "
      "l'hexadécimal se saisit toujours poids fort en tête",
-     "Ordre des octets"},
+     "Format : ordre des octets"},
     {"Rb_Intel", Radio, 8, 16, 81, 17, "Intel",
      "Montre les octets de l'adresse la plus basse à la plus haute : le poids faible d'abord", {},
      "GB_mode"},

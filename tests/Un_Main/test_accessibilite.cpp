@@ -3,6 +3,7 @@
 // open or not; the byte views' names follow the type and the byte order; a field without a
 // value for the type says so.
 #include <QAccessible>
+#include <QGroupBox>
 #include <QtTest>
 
 #include "cadre/cadre.h"
@@ -190,7 +191,7 @@ private slots:
         QTest::addColumn<QString>("controle");
         QTest::addColumn<QString>("nom");
         QTest::newRow("CB_Type") << "CB_Type" << "Type : entier court";
-        QTest::newRow("GB_mode") << "GB_mode" << "Ordre des octets";
+        QTest::newRow("GB_mode") << "GB_mode" << "Format : ordre des octets";
         QTest::newRow("Bt_NS_Mini") << "Bt_NS_Mini" << "Valeur minimum, non signé";
         QTest::newRow("Bt_NS_Maxi") << "Bt_NS_Maxi" << "Valeur maximum, non signé";
         QTest::newRow("Bt_S_Mini") << "Bt_S_Mini" << "Valeur minimum, signé";
@@ -202,6 +203,32 @@ private slots:
         QFETCH(QString, controle);
         QFETCH(QString, nom);
         QCOMPARE(NomAccessible(controle), nom);
+    }
+
+    // A caption is read with what it captions: the field says it is labelled by it, as the eye
+    // reads them side by side, and a value shown by a label is no exception.
+    void legendes_data() {
+        QTest::addColumn<QString>("legende");
+        QTest::addColumn<QString>("controle");
+        QTest::newRow("Taille : et sa valeur") << "Lb_Taille1" << "Lb_Taille";
+        QTest::newRow("Type : et sa liste") << "Lb_Type" << "CB_Type";
+        QTest::newRow("Hexadécimal : et son champ") << "Lb_HExa" << "Ed_Hexa";
+    }
+    void legendes() {
+        QFETCH(QString, legende);
+        QFETCH(QString, controle);
+        QAccessibleInterface* champ = QAccessible::queryAccessibleInterface(Frm_Main->findChild<QWidget*>(controle));
+        QStringList legendes;
+        for (const auto& [autre, relation] : champ->relations(QAccessible::Label)) legendes << autre->object()->objectName();
+        QCOMPARE(legendes, QStringList{legende});
+    }
+
+    // The group's name starts with the title it shows, so that what is heard is what is seen.
+    void groupeNommeCommeIlSeMontre() {
+        const auto* groupe = Frm_Main->findChild<QGroupBox*>("GB_mode");
+        const QString titre = groupe->title().remove(u'&').trimmed();
+        QCOMPARE(titre, "Format");
+        QVERIFY2(NomAccessible("GB_mode").startsWith(titre), qPrintable(NomAccessible("GB_mode")));
     }
 };
 
