@@ -10,14 +10,20 @@ namespace {
 
 const QString Marque = QStringLiteral("▶");
 
+// The two reading columns name their order with the word that says which end comes first.
 const std::array<QString, ModeleLectures::NombreDeColonnes> Entetes{
-    QStringLiteral("Type"), QStringLiteral("Taille"), QStringLiteral("Intel"), QStringLiteral("Motorola")};
+    QStringLiteral("Type"), QStringLiteral("Taille"), QStringLiteral("Intel (petit-boutiste)"),
+    QStringLiteral("Motorola (gros-boutiste)")};
 
-const std::array<QString, ModeleLectures::NombreDeColonnes> BullesDesEntetes{
+const std::array<QString, 2> BullesDesEntetes{
     QStringLiteral("Le type sous lequel les octets 1 à n sont lus, quel que soit le type choisi dans la fenêtre"),
-    QStringLiteral("Le nombre n d'octets lus, à partir de l'octet 1"),
-    QStringLiteral("Octet 1 le moins significatif : la valeur telle que la fenêtre la range en mémoire"),
-    QStringLiteral("Octet 1 le plus significatif : les mêmes octets lus dans l'ordre inverse")};
+    QStringLiteral("Le nombre n d'octets lus, à partir de l'octet 1")};
+
+// "octets 1..8 lus en Intel (petit-boutiste)": what a reading column reads, n bytes from byte 1.
+QString CeQueLitLaColonne(int colonne, const QString& n) {
+    const QString octets = n == u'1' ? QStringLiteral("octet 1 lu") : QStringLiteral("octets 1..%1 lus").arg(n);
+    return octets + QStringLiteral(" en ") + Entetes[static_cast<std::size_t>(colonne)];
+}
 
 const QString BulleChoisissable =
     QStringLiteral("Double-clic ou Entrée : afficher la valeur sous ce type dans la fenêtre ; Ctrl+C : copier le texte");
@@ -50,9 +56,6 @@ std::vector<ModeleLectures::Ligne> ModeleLectures::Lit(const core::Etat& e) {
         const core::Lecture& l = lectures[rang];
         Ligne& ligne = lignes[rang];
         ligne.textes = {QString::fromStdString(l.nom), QString::number(l.taille), QString::fromStdString(l.intel), QString::fromStdString(l.motorola)};
-        ligne.accessible = ligne.textes[ColonneType] + QStringLiteral(", ") + QString::fromStdString(core::TexteOctets(l.taille)) +
-                           QStringLiteral(", Intel : ") + ligne.textes[ColonneIntel] + QStringLiteral(", Motorola : ") +
-                           ligne.textes[ColonneMotorola];
     }
     return lignes;
 }
@@ -110,11 +113,10 @@ QVariant ModeleLectures::DonneeDeCellule(int rang, int colonne, int role) const 
     const Ligne& ligne = lignes_[static_cast<std::size_t>(rang)];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole: return ligne.textes[static_cast<std::size_t>(colonne)];
-    case Qt::AccessibleTextRole: return ligne.accessible;
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole: return ligne.textes[static_cast<std::size_t>(colonne)];
     case Qt::AccessibleDescriptionRole:
-        return Entetes[static_cast<std::size_t>(colonne)] + QStringLiteral(" : ") +
-               ligne.textes[static_cast<std::size_t>(colonne)];
+        return EstUneLecture(colonne) ? CeQueLitLaColonne(colonne, ligne.textes[ColonneTaille]) : QVariant();
     case Qt::ToolTipRole:
         if (EstUneLecture(colonne)) return BulleEditable;
         return TypeDeLaLigne(rang) != 0 ? BulleChoisissable : BulleSansType;
@@ -134,13 +136,19 @@ QVariant ModeleLectures::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal) {
         if (section < 0 || section >= NombreDeColonnes) return {};
         if (role == Qt::DisplayRole) return Entetes[static_cast<std::size_t>(section)];
-        if (role == Qt::ToolTipRole) return BullesDesEntetes[static_cast<std::size_t>(section)];
-        return {};
+        if (role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole) return {};
+        if (EstUneLecture(section)) return CeQueLitLaColonne(section, QStringLiteral("n"));
+        return role == Qt::ToolTipRole ? QVariant(BullesDesEntetes[static_cast<std::size_t>(section)]) : QVariant();
     }
+    if (section < 0 || section >= rowCount()) return {};
     const bool marquee = EstMarquee(section);
     switch (role) {
     case Qt::DisplayRole: return marquee ? Marque : QString();
-    case Qt::AccessibleTextRole: return marquee ? QStringLiteral("type courant") : QString();
+    // The row's type, which the cells do not repeat, and once whether it is the window's.
+    case Qt::AccessibleTextRole: {
+        const QString& type = lignes_[static_cast<std::size_t>(section)].textes[ColonneType];
+        return marquee ? type + QStringLiteral(", type courant") : type;
+    }
     case Qt::ToolTipRole: return marquee ? QStringLiteral("Le type choisi dans la fenêtre") : QVariant();
     default: return {};
     }

@@ -1,12 +1,17 @@
 #pragma once
 // The readings of core::Lectures as a table model: a row a reading, in the core's order, and the
-// columns "Type", "Taille", "Intel" and "Motorola". The view only shows what this model gives.
+// columns "Type", "Taille", "Intel (petit-boutiste)" and "Motorola (gros-boutiste)". The view only
+// shows what this model gives.
+//
+// The columns "Intel (petit-boutiste)" and "Motorola (gros-boutiste)" say in full, in their
+// tooltip and to screen readers, what they read: "octets 1..n lus en Intel (petit-boutiste)".
 //
 // The rows of the current type (both integer rows of its width) are marked twice: in bold, and
 // by "▶" in their vertical header, so that the mark does not rest on a font alone. A screen
-// reader reads every cell of a row as the row: "réel double, 8 octets, Intel : 1,5, Motorola :
-// 3,13983658588571E-319" (Qt::AccessibleTextRole); the cell's own column and text come after it
-// (Qt::AccessibleDescriptionRole), and the header cell of a marked row says "type courant".
+// reader reads a cell as its own text, "1,5", with its column's header and its row's: the row
+// header reads the row's type, "réel double", and once, for a marked row, "réel double, type
+// courant". A reading cell's description says what it reads: "octets 1..8 lus en Intel
+// (petit-boutiste)".
 //
 // The cells of the "Intel" and "Motorola" columns are editable: the panel writes what is typed
 // there into the value (see PanneauLectures), never into this model, which only shows.
@@ -46,7 +51,6 @@ public:
 private:
     struct Ligne {
         std::array<QString, NombreDeColonnes> textes;
-        QString accessible;  // the whole row, as a screen reader reads it
     };
 
     static std::vector<Ligne> Lit(const core::Etat& e);

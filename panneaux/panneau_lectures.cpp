@@ -1,5 +1,6 @@
 #include "panneaux/panneau_lectures.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -16,6 +18,7 @@
 
 #include "panneaux/editeur_lectures.h"
 #include "panneaux/modele_lectures.h"
+#include "panneaux/table_lectures_accessible.h"
 #include "plateforme/evenements.h"
 
 namespace {
@@ -33,16 +36,50 @@ const QString TexteMaigreLePlusLarge = QStringLiteral("-0,8888888888888888888888
 // Room around a cell's text: the item's margins and the focus frame.
 constexpr int Marge = 14;
 
+// A table as high as its headers and rows: the panel's layout, which wraps the line above it to
+// the panel's width, gives it that height.
+class TableDesLectures : public QTableView {
+public:
+    QSize sizeHint() const override {
+        const QHeaderView& colonnes = *horizontalHeader();
+        return {QTableView::sizeHint().width(), std::max(colonnes.minimumHeight(), colonnes.sizeHint().height()) +
+                                                    verticalHeader()->length() + 2 * frameWidth()};
+    }
+};
+
+// The table is named before it has a parent, so that the first accessible ever asked of it,
+// which Qt keeps, is ours (see TableLecturesAccessible).
+QTableView* TableNommee(QWidget* parent) {
+    QAccessible::installFactory(FabriqueTableLectures);
+    auto* table = new TableDesLectures;
+    table->setObjectName(QStringLiteral("Tv_Lectures"));
+    table->setParent(parent);
+    return table;
+}
+
 }  // namespace
 
 PanneauLectures::PanneauLectures(QWidget* parent)
-    : QFrame(parent), modele_(new ModeleLectures(this)), table_(new QTableView(this)), editeur_(new EditeurLectures(this)) {
+    : QFrame(parent), modele_(new ModeleLectures(this)), ordre_(new QLabel(this)), table_(TableNommee(this)),
+      editeur_(new EditeurLectures(this)) {
     setObjectName(QStringLiteral("Lectures"));
     setAccessibleName(QStringLiteral("Toutes les lectures"));
     // Never narrower than its columns, unless the screen is (sizeHint); in a dock it may be wider.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
-    table_->setObjectName(QStringLiteral("Tv_Lectures"));
+    // The window's "Intel" and "Motorola" order its views of the bytes; here the same words name
+    // the order in which the bytes are read.
+    ordre_->setObjectName(QStringLiteral("Lb_OrdreDesLectures"));
+    ordre_->setText(QStringLiteral(
+        "Ce tableau lit les octets dans leur ordre en mémoire, l'octet 1 à la plus petite adresse, quel que soit "
+        "l'ordre que montre la fenêtre."));
+    ordre_->setWordWrap(true);
+    ordre_->setAccessibleName(ordre_->text());
+    ordre_->setToolTip(QStringLiteral(
+        "Intel et Motorola ne changent dans la fenêtre que l'ordre où l'hexadécimal et les boîtes binaires "
+        "montrent les octets ; chaque colonne de ce tableau lit les mêmes octets en mémoire dans l'ordre qu'elle nomme"));
+    ordre_->setAccessibleDescription(ordre_->toolTip());
+
     // Not the panel's name, which the menu item that opens it also bears.
     table_->setAccessibleName(QStringLiteral("Tableau des lectures"));
     table_->setAccessibleDescription(
@@ -87,6 +124,7 @@ PanneauLectures::PanneauLectures(QWidget* parent)
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(ordre_);
     disposition->addWidget(table_);
     AjusteLesColonnes();
 }
@@ -156,7 +194,9 @@ void PanneauLectures::AjusteLesColonnes() {
     int type = largeur(QStringLiteral("Type"));
     for (int ligne = 0; ligne < modele_->rowCount(); ++ligne)
         type = std::max(type, largeur(modele_->index(ligne, ModeleLectures::ColonneType).data().toString()));
-    int valeur = std::max(largeur(QStringLiteral("Motorola")), largeur(QStringLiteral("Intel")));
+    int valeur = 0;
+    for (const int colonne : {ModeleLectures::ColonneIntel, ModeleLectures::ColonneMotorola})
+        valeur = std::max(valeur, largeur(modele_->headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString()));
     for (const QString& texte : TextesLesPlusLarges) valeur = std::max(valeur, largeur(texte));
     valeur = std::max(valeur, QFontMetrics(table_->font()).horizontalAdvance(TexteMaigreLePlusLarge) + Marge);
 
@@ -172,13 +212,13 @@ void PanneauLectures::AjusteLesColonnes() {
 // The table places its headers at the larger of their hint and their minimum. Room is kept for a
 // vertical scroll bar: in a panel shorter than its rows, the bar takes no column's room. On a
 // screen narrower than the columns, the panel is as wide as the screen and the table scrolls
-// across, so that the window still fits on it.
+// across, so that the window still fits on it. The line above the table wraps to that width.
 QSize PanneauLectures::sizeHint() const {
-    const QHeaderView& colonnes = *table_->horizontalHeader();
     const QHeaderView& lignes = *table_->verticalHeader();
     const int cadre = 2 * table_->frameWidth();
     const int barre = table_->verticalScrollBar()->sizeHint().width();
-    const int largeur = std::max(lignes.minimumWidth(), lignes.sizeHint().width()) + colonnes.length() + cadre + barre;
-    return {std::min(largeur, screen()->availableGeometry().width()),
-            std::max(colonnes.minimumHeight(), colonnes.sizeHint().height()) + lignes.length() + cadre};
+    const int largeur = std::max(lignes.minimumWidth(), lignes.sizeHint().width()) +
+                        table_->horizontalHeader()->length() + cadre + barre;
+    const int permise = std::min(largeur, screen()->availableGeometry().width());
+    return {permise, layout()->totalHeightForWidth(permise)};
 }

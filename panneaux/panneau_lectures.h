@@ -5,6 +5,9 @@
 // asks it to write that reading through OnEcritLecture, and the owner shows the new state with
 // Montre.
 //
+// A line above the table, "Lb_OrdreDesLectures", says that it reads the bytes in their order in
+// memory, whatever order the window shows them in.
+//
 // The panel is the frame named "Lectures"; its table, "Tv_Lectures", selects one cell at a time,
 // which the arrows move; Tab and Shift+Tab leave it as they leave any control. Double-click or
 // Enter on a row's type or size chooses its type; on an "Intel" or "Motorola" cell they open its
@@ -18,6 +21,7 @@
 #include "core/etat.h"
 
 class EditeurLectures;
+class QLabel;
 class QTableView;
 class ModeleLectures;
 
@@ -56,6 +60,7 @@ private:
     void AjusteLesColonnes();
 
     ModeleLectures* modele_;
+    QLabel* ordre_;  // says that the table reads the bytes in memory order
     QTableView* table_;
     EditeurLectures* editeur_;
     // Counts the values shown, so that a write knows whether its value was shown.

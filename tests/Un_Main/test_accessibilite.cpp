@@ -4,6 +4,8 @@
 // value for the type says so.
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
 #include <QtTest>
 
 #include "cadre/cadre.h"
@@ -184,6 +186,66 @@ private slots:
             QCOMPARE(DescriptionAccessible(champ), sansObjet.contains(champ) ? "sans objet pour ce type" : bulle);
             QCOMPARE(Vue(champ) == " - - - ", sansObjet.contains(champ));
         }
+    }
+
+    // "Toutes les lectures" as a screen reader walks it: a cell is its own text, its column
+    // header says in which order it reads, its row header is its type, and the rows of the
+    // window's type, and they alone, say so once, in their header. No cell offers an action.
+    void tableauDesLectures_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("courants");
+        QTest::newRow("entier : deux lignes de 16 bits")
+            << "entier" << QStringList{"entier 16 bits non signé, type courant", "entier 16 bits signé, type courant"};
+        QTest::newRow("réel double : une ligne") << "réel double" << QStringList{"réel double, type courant"};
+    }
+    void tableauDesLectures() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, courants);
+        Joue({OuvreLesPanneaux(), Choisit(type), Alt(Qt::Key_U)});
+        QTableView& vue = essai::Cadre().Lectures()->Table();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&vue);
+        QVERIFY(table && table->tableInterface());
+        QStringList marquees;
+        for (int ligne = 0; ligne < vue.model()->rowCount(); ++ligne) {
+            for (int colonne = 0; colonne < vue.model()->columnCount(); ++colonne) {
+                QAccessibleInterface* cellule = table->tableInterface()->cellAt(ligne, colonne);
+                QVERIFY(cellule && cellule->tableCellInterface());
+                const QString ou = QStringLiteral("ligne %1, colonne %2").arg(ligne).arg(colonne);
+                QCOMPARE(cellule->text(QAccessible::Name), vue.model()->index(ligne, colonne).data().toString());
+                QVERIFY2(!cellule->actionInterface() || cellule->actionInterface()->actionNames().isEmpty(), qPrintable(ou));
+                const QList<QAccessibleInterface*> colonnes = cellule->tableCellInterface()->columnHeaderCells();
+                const QList<QAccessibleInterface*> lignes = cellule->tableCellInterface()->rowHeaderCells();
+                QVERIFY2(colonnes.size() == 1 && lignes.size() == 1, qPrintable(ou));
+                QCOMPARE(colonnes[0]->text(QAccessible::Name),
+                         vue.model()->headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString());
+                const QString enTete = lignes[0]->text(QAccessible::Name);
+                QVERIFY2(enTete.startsWith(vue.model()->index(ligne, 0).data().toString()), qPrintable(ou));
+                if (colonne == 0 && enTete.contains("type courant")) marquees << enTete;
+            }
+        }
+        QCOMPARE(marquees, courants);
+        // The reading columns' headers say in full which bytes they read, in which order.
+        QStringList ordres;
+        for (int colonne = 2; colonne < 4; ++colonne)
+            ordres << vue.model()->headerData(colonne, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+        QCOMPARE(ordres, (QStringList{"octets 1..n lus en Intel (petit-boutiste)",
+                                      "octets 1..n lus en Motorola (gros-boutiste)"}));
+    }
+
+    // Above the table, a line says that it reads the bytes in memory order, whatever the window
+    // shows; a screen reader reads it as text before the table.
+    void ordreDuTableauDesLectures() {
+        Joue({OuvreLesPanneaux(), Clic("Rb_Intel")});
+        auto* ligne = essai::Cadre().Lectures()->findChild<QLabel*>("Lb_OrdreDesLectures");
+        QVERIFY(ligne && ligne->isVisible());
+        QVERIFY(ligne->wordWrap());
+        QVERIFY(ligne->text().contains("ordre en mémoire"));
+        QVERIFY(!ligne->toolTip().isEmpty());
+        QAccessibleInterface* texte = QAccessible::queryAccessibleInterface(ligne);
+        QCOMPARE(texte->role(), QAccessible::StaticText);
+        QCOMPARE(texte->text(QAccessible::Name), ligne->text());
+        const QTableView& vue = essai::Cadre().Lectures()->Table();
+        QVERIFY(ligne->mapTo(ligne->window(), QPoint()).y() + ligne->height() <= vue.mapTo(vue.window(), QPoint()).y());
     }
 
     // Each of the six buttons says which band it sets; the list and the group say what they choose.

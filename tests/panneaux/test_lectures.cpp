@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -150,7 +151,7 @@ private slots:
         panneau_->Montre(EtatDe(octets, core::EntierCourt));
         QCOMPARE(Modele().rowCount(), 19);
         QCOMPARE(Modele().columnCount(), 4);
-        const QStringList entetes{"Type", "Taille", "Intel", "Motorola"};
+        const QStringList entetes{"Type", "Taille", "Intel (petit-boutiste)", "Motorola (gros-boutiste)"};
         for (int colonne = 0; colonne < 4; ++colonne) {
             QCOMPARE(Modele().headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString(), entetes[colonne]);
             QVERIFY(!Modele().headerData(colonne, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
@@ -312,7 +313,7 @@ private slots:
         QCOMPARE(fenetre_->touches, 1);
         Tape("12");
         QVERIFY(Editeur());
-        QCOMPARE(Editeur()->accessibleName(), "Nouvelle valeur en entier 64 bits signé, ordre Motorola");
+        QCOMPARE(Editeur()->accessibleName(), "Nouvelle valeur en entier 64 bits signé, ordre Motorola (gros-boutiste)");
         QVERIFY(!Editeur()->toolTip().isEmpty());
         panneau_->Montre(EtatDe(Mini64, core::ReelDouble));
         QCOMPARE(Editeur()->text(), "12");
@@ -391,32 +392,58 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), "1,5");
     }
 
-    // A screen reader reads any cell of a row as the whole row, then the cell's own column and text.
+    // A screen reader reads a cell as its own text, with its column's header, which says in full
+    // what the column reads, and its row's header, the row's type; only the header of a row of
+    // the window's type says so. A reading cell says how many bytes it reads, in which order.
     void accessible_data() {
         QTest::addColumn<core::Octets>("octets");
         QTest::addColumn<int>("ligne");
-        QTest::addColumn<QString>("rangee");
-        QTest::newRow("réel double") << UnEtDemi << int(ReelDouble)
-                                     << "réel double, 8 octets, Intel : 1,5, Motorola : 3,13984E-319";
-        QTest::newRow("un octet") << Mini64 << int(Entier8Signe) << "entier 8 bits signé, 1 octet, Intel : 0, Motorola : 0";
-        QTest::newRow("entier 64 bits signé") << Mini64 << int(Entier64Signe)
-                                              << "entier 64 bits signé, 8 octets, Intel : -9223372036854775808, Motorola : 128";
+        QTest::addColumn<QString>("enTete");  // the row header's name
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::newRow("réel double, type courant")
+            << UnEtDemi << int(ReelDouble) << "réel double, type courant" << QStringList{"réel double", "8", "1,5", "3,13984E-319"}
+            << QStringList{"", "", "octets 1..8 lus en Intel (petit-boutiste)", "octets 1..8 lus en Motorola (gros-boutiste)"};
+        QTest::newRow("un octet") << Mini64 << int(Entier8Signe) << "entier 8 bits signé"
+                                  << QStringList{"entier 8 bits signé", "1", "0", "0"}
+                                  << QStringList{"", "", "octet 1 lu en Intel (petit-boutiste)",
+                                                 "octet 1 lu en Motorola (gros-boutiste)"};
+        QTest::newRow("entier 64 bits signé")
+            << Mini64 << int(Entier64Signe) << "entier 64 bits signé"
+            << QStringList{"entier 64 bits signé", "8", "-9223372036854775808", "128"}
+            << QStringList{"", "", "octets 1..8 lus en Intel (petit-boutiste)", "octets 1..8 lus en Motorola (gros-boutiste)"};
     }
     void accessible() {
         QFETCH(core::Octets, octets);
         QFETCH(int, ligne);
-        QFETCH(QString, rangee);
+        QFETCH(QString, enTete);
+        QFETCH(QStringList, noms);
+        QFETCH(QStringList, descriptions);
         panneau_->Montre(EtatDe(octets, core::ReelDouble));
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&Table());
         QVERIFY(table && table->tableInterface());
         QCOMPARE(table->text(QAccessible::Name), "Tableau des lectures");
-        const QStringList colonnes{"Type", "Taille", "Intel", "Motorola"};
+        const QStringList colonnes{"Type", "Taille", "Intel (petit-boutiste)", "Motorola (gros-boutiste)"};
+        const QStringList enTetesDeColonnes{"", "", "octets 1..n lus en Intel (petit-boutiste)",
+                                            "octets 1..n lus en Motorola (gros-boutiste)"};
         for (int colonne = 0; colonne < 4; ++colonne) {
             QAccessibleInterface* cellule = table->tableInterface()->cellAt(ligne, colonne);
-            QVERIFY(cellule);
-            QCOMPARE(cellule->text(QAccessible::Name), rangee);
-            QCOMPARE(cellule->text(QAccessible::Description), colonnes[colonne] + " : " + Cellule(ligne, colonne));
+            QVERIFY(cellule && cellule->tableCellInterface());
+            QCOMPARE(cellule->text(QAccessible::Name), noms[colonne]);
+            QCOMPARE(cellule->text(QAccessible::Description), descriptions[colonne]);
+            const QList<QAccessibleInterface*> enTetesColonne = cellule->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(enTetesColonne.size(), 1);
+            QCOMPARE(enTetesColonne[0]->text(QAccessible::Name), colonnes[colonne]);
+            QCOMPARE(enTetesColonne[0]->text(QAccessible::Description), enTetesDeColonnes[colonne]);
+            const QList<QAccessibleInterface*> enTetesLigne = cellule->tableCellInterface()->rowHeaderCells();
+            QCOMPARE(enTetesLigne.size(), 1);
+            QCOMPARE(enTetesLigne[0]->text(QAccessible::Name), enTete);
+            // The cell offers nothing to do: the arrows select, Enter and a key type.
+            QVERIFY(!cellule->actionInterface() || cellule->actionInterface()->actionNames().isEmpty());
         }
+        // The reading columns tell sighted users in full too.
+        for (int colonne : {int(ModeleLectures::ColonneIntel), int(ModeleLectures::ColonneMotorola)})
+            QCOMPARE(Modele().headerData(colonne, Qt::Horizontal, Qt::ToolTipRole).toString(), enTetesDeColonnes[colonne]);
     }
 
     // Showing what is shown changes nothing; a new type alone moves the mark and reads nothing;
@@ -536,7 +563,7 @@ private slots:
         panneau_->Montre(EtatDe(UnEtDemi, core::ReelDouble));
         QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneIntel), intel);
         QCOMPARE(Cellule(ReelDouble, ModeleLectures::ColonneMotorola), motorola);
-        QVERIFY(Modele().index(ReelDouble, 0).data(Qt::AccessibleTextRole).toString().contains(intel));
+        QCOMPARE(Modele().index(ReelDouble, ModeleLectures::ColonneIntel).data(Qt::AccessibleTextRole).toString(), intel);
     }
 
     // Tab and Shift+Tab leave the table for the controls around it, as from any control; the
@@ -609,6 +636,15 @@ private slots:
                 }
             }
         }
+        // The headers whole too, and the line above the table on as many lines as it needs.
+        const QHeaderView& entetes = *Table().horizontalHeader();
+        for (int colonne = 0; colonne < 4; ++colonne) {
+            const QString texte = Modele().headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString();
+            QVERIFY2(entetes.fontMetrics().horizontalAdvance(texte) + 8 <= Table().columnWidth(colonne), qPrintable(texte));
+        }
+        const auto* ordre = panneau_->findChild<QLabel*>("Lb_OrdreDesLectures");
+        QVERIFY(ordre);
+        QVERIFY(ordre->height() >= ordre->heightForWidth(ordre->width()));
         QVERIFY2(panneau_->sizeHint().width() < 800, qPrintable(QString::number(panneau_->sizeHint().width())));
     }
 };
