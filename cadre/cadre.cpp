@@ -12,6 +12,7 @@
 
 #include "cadre/icone.h"
 #include "cadre/menu_edition.h"
+#include "cadre/palette_lisible.h"
 #include "cadre/volet.h"
 #include "historique/historique.h"
 #include "panneaux/panneau_anatomie.h"
@@ -25,6 +26,7 @@ CadreFenetre::CadreFenetre(porte::Forme& forme)
     // The menus and the panels speak in the window's font: one font for all of it, loaded once.
     QWidget& fenetre = forme.Widget();
     setFont(fenetre.font());
+    GardeLaPaletteLisible(*this);
     // The form was given its caption while it was still a window of its own.
     setWindowTitle(fenetre.windowTitle());
     // Docks side by side in one area share its length rather than each taking all of it.

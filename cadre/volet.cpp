@@ -33,6 +33,8 @@ QDockWidget& Volet::Construit() {
     if (dock_) return *dock_;
     dock_ = new QDockWidget(entree_.titre, &cadre_);
     dock_->setObjectName(entree_.nom);
+    // Floated, it is a window of its own, which would not take the frame's readable palette.
+    dock_->setAttribute(Qt::WA_WindowPropagation);
     dock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     const QString usage = QStringLiteral("%1 : %2 l'ouvre ou le ferme, F6 y passe ; sa barre de titre le "
                                          "déplace, le détache ou le range en onglet avec les autres panneaux")
