@@ -67,10 +67,13 @@ QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     ligne_->setObjectName(QStringLiteral("Ligne_Etat"));
     // The window's edges resize it where it can be resized; a grip would take the line's room.
     ligne_->setSizeGripEnabled(false);
+    const QString role = QStringLiteral("Ce que la dernière saisie lue ou le dernier bouton a fait de la valeur");
     ligne_->setAccessibleName(QStringLiteral("Ligne d'état"));
-    ligne_->setAccessibleDescription(
-        QStringLiteral("Ce que la dernière saisie lue ou le dernier bouton a fait de la valeur"));
+    ligne_->setAccessibleDescription(role);
     explication_->setObjectName(QStringLiteral("Lb_Explication"));
+    // Its name is the line; its description says what the line is, never the line again, which
+    // its tooltip would otherwise give and a screen reader would read twice.
+    explication_->setAccessibleDescription(role);
     // The line quotes what the user typed, which is never markup.
     explication_->setTextFormat(Qt::PlainText);
     // Never wider than the window: a longer line is cut at its edge, and shown whole in the
