@@ -3,7 +3,9 @@
 #include "core/anatomie.h"
 #include "core/calcul.h"
 #include "core/chiffres.h"
+#include "core/codage_reel.h"
 #include "core/ecriture_decimale.h"
+#include "core/entiers.h"
 #include "core/etendu.h"
 #include "core/ieee.h"
 #include "core/reel6.h"
@@ -84,6 +86,14 @@ int ChiffresSignificatifs(std::string_view texte) {
         if (commence) ++compte;
     }
     return compte;
+}
+
+std::string TexteDuVoisin(const Etat& e) {
+    if (EstEntier(e)) return DecimalNonSigne(e);
+    // The steps never reach a NaN: a real without a shortest writing is an infinity.
+    std::string texte = EcriturePlusCourte(e);
+    if (!texte.empty()) return texte;
+    return BitDeSigne(e) ? "moins l'infini" : "plus l'infini";
 }
 
 }  // namespace core

@@ -1,7 +1,7 @@
 #pragma once
 // The anatomy panel's texts beside the bits: each field's value as people read it, how the
-// top bit of an integer weighs, how many significant digits an exact value has, and the
-// shortest writing of a real. It lays texts out; the numbers come from the core's other rooms.
+// top bit of an integer weighs, how many significant digits an exact value has, the shortest
+// writing of a real, and how the step buttons name a neighbouring value. It lays texts out; the numbers come from the core's other rooms.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +28,12 @@ std::string PoidsDuBitDeSigne(const Etat&);
 // "-0" for its negative zero. Empty for integers, infinities, NaNs and the 80-bit patterns
 // without a value.
 std::string EcriturePlusCourte(const Etat&);
+
+// A neighbouring value as the step buttons name it: the unsigned decimal of an integer ("255");
+// the shortest writing of a real, which tells apart neighbours the real field shows alike
+// ("4E-4951" for the 80-bit smallest denormal, which the field shows as "0"); "plus l'infini" or
+// "moins l'infini" for the infinities, which the field shows both as "INF".
+std::string TexteDuVoisin(const Etat&);
 
 // The digits from the first nonzero digit to the last of a decimal text such as
 // ValeurExacte writes ("0,0625" has 3, "-2,5" 2, "100" 3); 0 for a zero or an empty text.

@@ -1,9 +1,13 @@
 #include "panneaux/champ_saisie.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "panneaux/ligne_accessible.h"
+
 ChampSaisie::ChampSaisie(QWidget* parent, const QString& nom, const QString& bulle) : QLineEdit(parent) {
+    QAccessible::installFactory(FabriqueLigneAccessible);
     setAccessibleName(nom);
     setToolTip(bulle);
 }

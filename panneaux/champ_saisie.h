@@ -4,7 +4,8 @@
 // the text shown. While an edit waits to be read, the texts the panel shows are kept aside and
 // never overwrite it, so that a refresh of the value does not take the user's typing away.
 //
-// It reads nothing itself: OnLit does, and says whether the text was taken.
+// It reads nothing itself: OnLit does, and says whether the text was taken. Screen readers hear
+// it editable only while it takes a text (see ligne_accessible.h).
 #include <QLineEdit>
 #include <functional>
 

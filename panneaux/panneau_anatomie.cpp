@@ -16,10 +16,12 @@
 #include "core/core.h"
 
 namespace {
+// Its text begins with what it shows ("Classe : normalisé"), and is its name for screen readers:
+// a name of its own would hide the text, which Qt gives them no other way.
 QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& bulle) {
     auto* etiquette = new QLabel(parent);
+    etiquette->setObjectName(nom);
     etiquette->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    etiquette->setAccessibleName(nom);
     etiquette->setToolTip(bulle);
     return etiquette;
 }
@@ -38,10 +40,14 @@ void Ecrit(QLabel& etiquette, const QString& texte) {
     etiquette.setText(texte);
 }
 
-// Whether a step from this value has somewhere to go, tried on a copy.
-bool PeutAller(const core::Etat& e, bool (*pas)(core::Etat&)) {
-    core::Etat copie = e;
-    return pas(copie);
+// A step button is enabled when the step has somewhere to go, tried on a copy, and says where:
+// "Valeur suivante : 1,0000000000000002".
+void PrepareLePas(QPushButton& bouton, const QString& quoi, const core::Etat& e, bool (*pas)(core::Etat&)) {
+    core::Etat voisine = e;
+    const bool possible = pas(voisine);
+    bouton.setEnabled(possible);
+    const QString nom = possible ? quoi + QStringLiteral(" : ") + QString::fromStdString(core::TexteDuVoisin(voisine)) : quoi;
+    if (bouton.accessibleName() != nom) bouton.setAccessibleName(nom);
 }
 }  // namespace
 
@@ -73,9 +79,10 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     titreExacte_->setBuddy(exacte_);
     titreExacte_->setToolTip(exacte_->toolTip());
 
-    precedent_->setAccessibleName(QStringLiteral("Précédent"));
+    // Their names say where they go, and change with the value (PrepareLePas).
+    precedent_->setObjectName(QStringLiteral("Precedent"));
+    suivant_->setObjectName(QStringLiteral("Suivant"));
     precedent_->setToolTip(QStringLiteral("La valeur représentable juste en dessous, vers moins l'infini"));
-    suivant_->setAccessibleName(QStringLiteral("Suivant"));
     suivant_->setToolTip(QStringLiteral("La valeur représentable juste au-dessus, vers plus l'infini"));
     for (QPushButton* bouton : {precedent_, suivant_}) bouton->setAutoDefault(false);
 
@@ -155,8 +162,8 @@ void PanneauAnatomie::Montre(const core::Etat& e) {
     formulaire_->setRowVisible(hexaFlottant_, reel);
     formulaire_->setRowVisible(ulp_, reel);
     ulp_->setText(QString::fromStdString(core::Ulp(e)));
-    precedent_->setEnabled(PeutAller(e, core::Precedent));
-    suivant_->setEnabled(PeutAller(e, core::Suivant));
+    PrepareLePas(*precedent_, QStringLiteral("Valeur précédente"), e, core::Precedent);
+    PrepareLePas(*suivant_, QStringLiteral("Valeur suivante"), e, core::Suivant);
 }
 
 // A label whose text can be selected lays its text out as a document to measure it, and each

@@ -1,6 +1,5 @@
 #include "vues/texte_long.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -10,20 +9,36 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "vues/texte_lisible.h"
+
 namespace {
 // Space between the frame and the text, as a text field leaves it.
 constexpr int Marge = 4;
 // A view of four lines: the digits of most values in sight, the longest a scroll away.
 constexpr int LignesMontrees = 4;
 
-// The view as a screen reader knows it: a static text whose value is the whole text.
-class TexteLongAccessible : public QAccessibleWidget {
+// The view as a screen reader knows it: a static text that reads as one line, the cuts left out.
+class TexteLongAccessible : public TexteLisible {
 public:
-    explicit TexteLongAccessible(TexteLong* vue) : QAccessibleWidget(vue, QAccessible::StaticText) {}
-    QString text(QAccessible::Text quoi) const override {
-        if (quoi == QAccessible::Value) return static_cast<const TexteLong*>(widget())->Texte();
-        return QAccessibleWidget::text(quoi);
+    explicit TexteLongAccessible(TexteLong* vue) : TexteLisible(vue, QAccessible::StaticText) {}
+
+    int cursorPosition() const override { return Vue().Curseur(); }
+    void scrollToSubstring(int debut, int) override { Vue().MontreLaPosition(debut); }
+    QRect characterRect(int position) const override {
+        const QRect place = Vue().PlaceDuCaractere(position);
+        return QRect(Vue().viewport()->mapToGlobal(place.topLeft()), place.size());
     }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Vue().PositionEn(Vue().viewport()->mapFromGlobal(point));
+    }
+
+protected:
+    QString Texte() const override { return Vue().Texte(); }
+    void Selectionne(int ancre, int curseur) override { Vue().Selectionne(ancre, curseur); }
+    std::pair<int, int> Selection() const override { return Vue().Selection(); }
+
+private:
+    TexteLong& Vue() const { return *static_cast<TexteLong*>(widget()); }
 };
 
 QAccessibleInterface* FabriqueAccessible(const QString&, QObject* objet) {
@@ -58,10 +73,32 @@ QString TexteLong::TexteSelectionne() const {
     return texte_.mid(std::min(ancre_, curseur_), std::abs(curseur_ - ancre_));
 }
 
-void TexteLong::SelectionneTout() {
-    ancre_ = 0;
-    curseur_ = static_cast<int>(texte_.size());
+void TexteLong::SelectionneTout() { Selectionne(0, static_cast<int>(texte_.size())); }
+
+void TexteLong::Selectionne(int ancre, int curseur) {
+    const int taille = static_cast<int>(texte_.size());
+    ancre_ = std::clamp(ancre, 0, taille);
+    curseur_ = std::clamp(curseur, 0, taille);
     viewport()->update();
+}
+
+std::pair<int, int> TexteLong::Selection() const { return std::minmax(ancre_, curseur_); }
+
+void TexteLong::MontreLaPosition(int position) {
+    const int ligne = position / parLigne_;
+    QScrollBar& barre = *verticalScrollBar();
+    if (ligne < barre.value()) barre.setValue(ligne);
+    if (ligne >= barre.value() + LignesVisibles()) barre.setValue(ligne - LignesVisibles() + 1);
+}
+
+QRect TexteLong::PlaceDuCaractere(int position) const {
+    const QFontMetrics mesure = fontMetrics();
+    const int ligne = position / parLigne_;
+    const QString texte = Ligne(ligne);
+    const int colonne = position - ligne * parLigne_;
+    return {Marge + mesure.horizontalAdvance(texte.left(colonne)),
+            Marge + (ligne - verticalScrollBar()->value()) * mesure.lineSpacing(),
+            mesure.horizontalAdvance(texte.mid(colonne, 1)), mesure.lineSpacing()};
 }
 
 QSize TexteLong::sizeHint() const {

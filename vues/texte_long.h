@@ -6,8 +6,10 @@
 //
 // The text scrolls (wheel, scroll bar, arrows, Page Up/Down, Home/End), is selected with the
 // mouse (a double click or Ctrl+A selects it all) and is copied whole, without the cuts (Ctrl+C
-// or the context menu). A screen reader reads it as the view's value.
+// or the context menu). A screen reader reads it as one text, through the text interface, the
+// cuts left out.
 #include <QAbstractScrollArea>
+#include <utility>
 
 class TexteLong : public QAbstractScrollArea {
 public:
@@ -17,6 +19,18 @@ public:
     const QString& Texte() const { return texte_; }
     QString TexteSelectionne() const;
     void SelectionneTout();
+    // From ancre to curseur, in either order, each held within the text; the caret stands at
+    // curseur.
+    void Selectionne(int ancre, int curseur);
+    // The selected characters [debut, fin), debut == fin without a selection.
+    std::pair<int, int> Selection() const;
+    int Curseur() const { return curseur_; }
+    // Scrolls the least that brings the line of that character into sight.
+    void MontreLaPosition(int position);
+    // Where a character is drawn in the viewport, scrolling included.
+    QRect PlaceDuCaractere(int position) const;
+    // The character boundary nearest to a point of the viewport.
+    int PositionEn(QPoint point) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -37,8 +51,6 @@ private:
     QString Ligne(int ligne) const;
     // Recuts the text to the view's width and sets the scroll bar's range.
     void Redecoupe();
-    // The character boundary nearest to a point of the view.
-    int PositionEn(QPoint point) const;
     void Copie() const;
     bool ASelection() const { return ancre_ != curseur_; }
 

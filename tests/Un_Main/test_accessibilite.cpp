@@ -1,15 +1,20 @@
 // What a screen reader finds in the window, walked through Qt's accessibility tree as it would:
 // every control it can reach has a name no other has and says what it does, with the panels
 // open or not; the byte views' names follow the type and the byte order; a field without a
-// value for the type says so.
+// value for the type says so; captions label what they caption; every text of the anatomy panel
+// is read, editable only where it takes a text, and its steps say where they go; the status
+// line is read once.
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
 #include "cadre/cadre.h"
 #include "Un_Main/etat_fenetre.h"
+#include "panneaux/champ_saisie.h"
 #include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_lectures.h"
 #include "essai_octets.h"
@@ -74,6 +79,30 @@ QString NomAccessible(const QString& controle) {
 QString DescriptionAccessible(const QString& controle) {
     return QAccessible::queryAccessibleInterface(Frm_Main->findChild<QWidget*>(controle))
         ->text(QAccessible::Description);
+}
+
+// What a screen reader reads of an element: its text through the text interface when it has
+// one, its name otherwise.
+QString Lu(QAccessibleInterface* interface) {
+    if (QAccessibleTextInterface* texte = interface->textInterface()) return texte->text(0, texte->characterCount());
+    return interface->text(QAccessible::Name);
+}
+
+// The element of the panel a screen reader reads as `texte`, shown on the screen; null without one.
+QAccessibleInterface* ElementLu(QAccessibleInterface* interface, const QString& texte) {
+    if (!interface || !interface->isValid() || interface->state().invisible) return nullptr;
+    if (Lu(interface) == texte) return interface;
+    for (int i = 0; i < interface->childCount(); ++i) {
+        if (QAccessibleInterface* trouve = ElementLu(interface->child(i), texte)) return trouve;
+    }
+    return nullptr;
+}
+
+// The texts of the labels that caption an element.
+QStringList Legendes(QAccessibleInterface* interface) {
+    QStringList legendes;
+    for (const auto& [autre, relation] : interface->relations(QAccessible::Label)) legendes << autre->text(QAccessible::Name);
+    return legendes;
 }
 
 }  // namespace
@@ -291,6 +320,92 @@ private slots:
         const QString titre = groupe->title().remove(u'&').trimmed();
         QCOMPARE(titre, "Format");
         QVERIFY2(NomAccessible("GB_mode").startsWith(titre), qPrintable(NomAccessible("GB_mode")));
+    }
+
+    // Every text of the anatomy panel that the eye reads is read as text, under its caption where
+    // it has one; only the hexadecimal float, which takes a text, is editable. The double 1,5 is
+    // 3FF8 0000 0000 0000, its last bit weighs 2^-52.
+    void anatomieLue_data() {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QString>("legende");  // empty: the text says what it is itself
+        QTest::addColumn<bool>("modifiable");
+        QTest::newRow("classe") << "Classe : normalisé" << QString() << false;
+        QTest::newRow("champs") << "signe : 0\nexposant : 1023 (sans biais : 0)\nmantisse : 0x8000000000000"
+                                << QString() << false;
+        QTest::newRow("valeur exacte") << "1,5" << "Valeur exacte (2 chiffres significatifs) :" << false;
+        QTest::newRow("hexadécimal flottant") << "0x1.8p+0" << "Hexadécimal flottant :" << true;
+        QTest::newRow("ulp") << "2^-52" << "Ulp :" << false;
+    }
+    void anatomieLue() {
+        QFETCH(QString, texte);
+        QFETCH(QString, legende);
+        QFETCH(bool, modifiable);
+        Joue({Choisit("réel double"), OuvreLesPanneaux()});
+        Joue(Hexa("3FF8000000000000"));
+        QAccessibleInterface* element = ElementLu(QAccessible::queryAccessibleInterface(essai::Cadre().Anatomie()), texte);
+        QVERIFY2(element, qPrintable(texte));
+        QCOMPARE(element->state().editable, modifiable);
+        QCOMPARE(element->state().readOnly, !modifiable);
+        if (!legende.isEmpty()) QCOMPARE(Legendes(element), QStringList{legende});
+    }
+
+    // The shortest writing 1,5 is read under its caption, beside the exact value 1,5.
+    void plusCourteLue() {
+        Joue({Choisit("réel double"), OuvreLesPanneaux()});
+        Joue(Hexa("3FF8000000000000"));
+        QStringList legendes;
+        for (QLineEdit* champ : essai::Cadre().Anatomie()->findChildren<QLineEdit*>()) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(champ);
+            if (Lu(element) == "1,5") legendes += Legendes(element);
+        }
+        QCOMPARE(legendes, QStringList{"Écriture la plus courte :"});
+    }
+
+    // Under an integer the hexadecimal float takes no text: read-only and not editable, for
+    // screen readers too.
+    void hexaFlottantEnLectureSeule() {
+        Joue({OuvreLesPanneaux(), Choisit("réel double"), Choisit("entier")});
+        QLineEdit& champ = essai::Cadre().Anatomie()->ChampHexaFlottant();
+        QVERIFY(champ.isReadOnly());
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&champ);
+        QVERIFY(element->state().readOnly);
+        QVERIFY(!element->state().editable);
+        QVERIFY(!element->editableTextInterface());
+    }
+
+    // The step buttons say where they go, in the writing that tells neighbours apart: 1,5 steps
+    // to 1,5 - 2^-52 and 1,5 + 2^-52; 0 in 8 bits to FF and 01.
+    void pasNommes_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<QString>("precedent");
+        QTest::addColumn<QString>("suivant");
+        QTest::newRow("entier court 0") << Actions{} << "Valeur précédente : 255" << "Valeur suivante : 1";
+        QTest::newRow("réel double 1,5") << Actions{Choisit("réel double")} + Hexa("3FF8000000000000")
+                                         << "Valeur précédente : 1,4999999999999998"
+                                         << "Valeur suivante : 1,5000000000000002";
+        QTest::newRow("réel double, après un pas")
+            << Actions{Choisit("réel double")} + Hexa("3FF8000000000000") +
+                   Actions{[] { essai::Cadre().Anatomie()->BoutonSuivant().click(); }}
+            << "Valeur précédente : 1,5" << "Valeur suivante : 1,5000000000000004";
+    }
+    void pasNommes() {
+        QFETCH(Actions, actions);
+        QFETCH(QString, precedent);
+        QFETCH(QString, suivant);
+        Joue({OuvreLesPanneaux()});
+        Joue(actions);
+        const PanneauAnatomie& panneau = *essai::Cadre().Anatomie();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&panneau.BoutonPrecedent())->text(QAccessible::Name), precedent);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&panneau.BoutonSuivant())->text(QAccessible::Name), suivant);
+    }
+
+    // The status line is read once: its name is the line, its description never the line again.
+    void ligneDEtatLueUneFois() {
+        Joue({Alt(Qt::Key_Z)});
+        QAccessibleInterface* ligne =
+            QAccessible::queryAccessibleInterface(essai::Cadre().findChild<QWidget*>("Lb_Explication"));
+        QCOMPARE(ligne->text(QAccessible::Name), "Tout à Zéro : les 10 octets à 0");
+        QVERIFY(!ligne->text(QAccessible::Description).contains(ligne->text(QAccessible::Name)));
     }
 };
 

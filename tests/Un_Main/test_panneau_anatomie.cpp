@@ -27,7 +27,7 @@ PanneauAnatomie* Panneau() { return essai::Cadre().Anatomie(); }
 
 QString TexteDe(const char* nom) {
     for (QWidget* enfant : Panneau()->findChildren<QWidget*>()) {
-        if (enfant->accessibleName() == QString::fromUtf8(nom)) {
+        if (enfant->objectName() == QString::fromUtf8(nom) || enfant->accessibleName() == QString::fromUtf8(nom)) {
             if (auto* champ = qobject_cast<QLineEdit*>(enfant)) return champ->text();
             if (auto* etiquette = qobject_cast<QLabel*>(enfant)) return etiquette->text();
         }

@@ -70,10 +70,9 @@ private slots:
         QStringList etendu{"Ed_Reel", "Bt_R_Mini", "Bt_R_Maxi", "Ed_Hexa"};
         for (int k = 1; k <= 10; ++k) etendu << QStringLiteral("Ed_Binaire%1").arg(k, 2, 10, QChar(u'0'));
         QTest::newRow("réel étendu") << Actions{Choisit("réel étendu")} << etendu + fin;
-        // The panel's controls have no names of the program: the walk's last stops are its two
-        // steps, named by their accessible names.
+        // The walk's last stops are the panel's two steps.
         QTest::newRow("réel étendu, panneau de l'anatomie ouvert")
-            << Actions{Touche(Qt::Key_F2), Choisit("réel étendu")} << etendu + fin + QStringList{"Précédent", "Suivant"};
+            << Actions{Touche(Qt::Key_F2), Choisit("réel étendu")} << etendu + fin + QStringList{"Precedent", "Suivant"};
     }
     void chaqueControleEnVue() {
         QFETCH(Actions, depart);

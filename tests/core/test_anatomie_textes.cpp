@@ -1,5 +1,5 @@
 // The anatomy panel's texts: each field as people read it, the sign bit's weights, the count
-// of significant digits, the shortest writing.
+// of significant digits, the shortest writing, the neighbouring values' names.
 #include <gtest/gtest.h>
 
 #include "tests/core/octets_test.h"
@@ -103,6 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasPlusCourte{"etendu_infini", core::ReelEtendu, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F}, ""},
         CasPlusCourte{"simple_nan", core::ReelSimple, {0x00, 0x00, 0xC0, 0x7F}, ""},
         CasPlusCourte{"entier_long", core::EntierLong, {0x78, 0x56, 0x34, 0x12}, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// How the step buttons name the value they go to: the shortest writing tells apart what the real
+// field shows alike, and the two infinities, both "INF" there, are told apart too.
+class TexteDuVoisin : public testing::TestWithParam<CasPlusCourte> {};
+
+TEST_P(TexteDuVoisin, DitOuVaLePas) {
+    const reels_outils::SeparateurFixe virgule(',');
+    EXPECT_EQ(core::TexteDuVoisin(EtatAvec(GetParam().type, GetParam().octets)), GetParam().texte);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TexteDuVoisin,
+    testing::Values(
+        // Below 0 under an 8-bit integer: FF, read unsigned.
+        CasPlusCourte{"entier_court_FF", core::EntierCourt, {0xFF}, "255"},
+        // 1 + 2^-52 = 3FF0000000000001, shown "1" by the real field's fifteen digits.
+        CasPlusCourte{"double_apres_1", core::ReelDouble, {0x01, 0, 0, 0, 0, 0, 0xF0, 0x3F}, "1,0000000000000002"},
+        // 2^-16445, shown "0" by the real field.
+        CasPlusCourte{"etendu_plus_petit_denormal", core::ReelEtendu, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "4E-4951"},
+        CasPlusCourte{"simple_plus_infini", core::ReelSimple, {0x00, 0x00, 0x80, 0x7F}, "plus l'infini"},
+        CasPlusCourte{"double_moins_infini", core::ReelDouble, {0, 0, 0, 0, 0, 0, 0xF0, 0xFF}, "moins l'infini"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(EcriturePlusCourteSeparateur, SuitLeSeparateurDesReglagesRegionaux) {

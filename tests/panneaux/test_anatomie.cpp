@@ -65,10 +65,7 @@ class TestAnatomie : public QObject {
     }
 
     QLabel* Etiquette(const QString& nom) const {
-        for (QLabel* etiquette : panneau_->findChildren<QLabel*>()) {
-            if (etiquette->accessibleName() == nom) return etiquette;
-        }
-        return nullptr;
+        return panneau_->findChild<QLabel*>(nom);
     }
 
 private slots:
