@@ -112,14 +112,21 @@ PanneauAnatomie::PanneauAnatomie(QWidget* parent)
     formulaire_->addRow(QStringLiteral("Écriture la plus courte :"), plusCourte_);
     formulaire_->addRow(QStringLiteral("Hexadécimal flottant :"), hexaFlottant_);
     formulaire_->addRow(QStringLiteral("Ulp :"), ulp_);
-    // A caption tells what its field shows, under the mouse as well.
-    for (QLineEdit* champ : std::initializer_list<QLineEdit*>{plusCourte_, hexaFlottant_, ulp_}) formulaire_->labelForField(champ)->setToolTip(champ->toolTip());
+    // A caption tells what its field shows, under the mouse as well. It sits level with its
+    // field's line: the form gives a caption that can grow its row's whole height, where its text
+    // is centred as the field centres its one line, whatever height the style gives the field.
+    for (QLineEdit* champ : std::initializer_list<QLineEdit*>{plusCourte_, hexaFlottant_, ulp_}) {
+        QWidget* legende = formulaire_->labelForField(champ);
+        legende->setToolTip(champ->toolTip());
+        legende->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    }
     colonne->addLayout(formulaire_);
     auto* pas = new QHBoxLayout;
     pas->addWidget(precedent_);
     pas->addWidget(suivant_);
     colonne->addLayout(pas);
-    colonne->addStretch();
+    // The spare height goes here alone, not to the rows of growing captions.
+    colonne->addStretch(1);
     setFixedWidth(qMax(grille_->sizeHint().width() + 24, 340));
 }
 

@@ -1,11 +1,12 @@
 // The anatomy panel alone: the layout it asks for when the value changes, labels that show
 // their whole text after it, the shortest writing of a real as a screen reader hears it, and
 // the hexadecimal float typed in: when it is handed on, what the field shows after, and the
-// user's typing kept through refreshes.
+// user's typing kept through refreshes; captions level with their fields.
 #include <QAccessible>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -231,6 +232,42 @@ private slots:
         QVERIFY(Champ().isReadOnly());
         QVERIFY(Champ().text().isEmpty());
         QVERIFY(!Champ().isVisible());
+    }
+
+    // Each caption sits level with its field's line, fields of the usual height or three times
+    // as tall, as some styles draw them: the caption's text and the field's first character, as a
+    // screen reader places it, share their middle to the pixel.
+    void legendesAuNiveauDesChamps_data() {
+        QTest::addColumn<int>("hauteur");  // the field's height, in its usual heights
+        QTest::newRow("champs ordinaires") << 1;
+        QTest::newRow("champs hauts") << 3;
+    }
+    void legendesAuNiveauDesChamps() {
+        QFETCH(int, hauteur);
+        panneau_->Montre(core::Etat{UnEtDemi, core::ReelDouble});
+        auto* formulaire = panneau_->findChild<QFormLayout*>();
+        QCOMPARE(formulaire->rowCount(), 3);
+        for (int ligne = 0; ligne < formulaire->rowCount(); ++ligne) {
+            QWidget* champ = formulaire->itemAt(ligne, QFormLayout::FieldRole)->widget();
+            champ->setMinimumHeight(hauteur * champ->sizeHint().height());
+        }
+        // Laid out at its new size, and drawn: a field places its line as it draws it.
+        QCoreApplication::sendPostedEvents();
+        fenetre_->adjustSize();
+        QCoreApplication::sendPostedEvents();
+        fenetre_->repaint();
+        for (int ligne = 0; ligne < formulaire->rowCount(); ++ligne) {
+            auto* legende = qobject_cast<QLabel*>(formulaire->itemAt(ligne, QFormLayout::LabelRole)->widget());
+            QWidget* champ = formulaire->itemAt(ligne, QFormLayout::FieldRole)->widget();
+            QVERIFY(champ->height() >= hauteur * champ->sizeHint().height());
+            const QRect texte = legende->style()->itemTextRect(legende->fontMetrics(), legende->contentsRect(),
+                                                               legende->alignment(), true, legende->text());
+            const int milieuLegende = legende->mapToGlobal(texte.center()).y();
+            const int milieuChamp =
+                QAccessible::queryAccessibleInterface(champ)->textInterface()->characterRect(0).center().y();
+            QVERIFY2(qAbs(milieuLegende - milieuChamp) <= 1,
+                     qPrintable(QStringLiteral("%1 %2 / %3").arg(legende->text()).arg(milieuLegende).arg(milieuChamp)));
+        }
     }
 };
 
