@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The type list as a screen reader hears it over the accessibility bus itself, from the
 program as it is started: named with its caption and its current item from the first start,
-and a change of the name told on the bus when the user picks another item.
+and a change of the name told on the bus when the user picks another item or the program sets
+one back.
 
 Run under tests/accessibilite-test.sh, which gives the program an accessibility bus of its own:
     liste_des_types_entendue.py <octets>
@@ -102,11 +103,17 @@ def main():
         def bas():
             subprocess.run(['xdotool', 'key', '--window', fenetre, 'Down'], check=True)
 
-        annonces = noms_annonces_apres(bas, liste)
-        if annonces != ['Type : entier']:
-            echecs.append('annoncé après Bas : %r' % annonces)
-        if liste.get_name() != 'Type : entier':
-            echecs.append('après Bas : %r' % liste.get_name())
+        # The program's own change, "Annuler la valeur", is told as the user's is.
+        def annule():
+            subprocess.run(['xdotool', 'key', '--window', fenetre, 'ctrl+alt+z'], check=True)
+
+        for action, nom, attendu in ((bas, 'Bas', 'Type : entier'),
+                                     (annule, 'Ctrl+Alt+Z', 'Type : entier court')):
+            annonces = noms_annonces_apres(action, liste)
+            if annonces != [attendu]:
+                echecs.append('annoncé après %s : %r' % (nom, annonces))
+            if liste.get_name() != attendu:
+                echecs.append('après %s : %r' % (nom, liste.get_name()))
     finally:
         processus.terminate()
         processus.wait()
