@@ -9,6 +9,7 @@
 
 #include "Un_Main/affichage.h"
 #include "Un_Main/ajustement_style.h"
+#include "Un_Main/explications.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/plan_fenetre.h"
 #include "core/liste_types.h"
@@ -16,6 +17,16 @@
 namespace {
 QString Texte(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// "Qu'est-ce que c'est ?" of a control: its tooltip in bold, then the rest of its explication.
+QString Explication(const plan::Controle& plan) {
+    if (plan.bulle.empty()) return {};
+    QString suite = Texte(plan::SuiteDe(plan.nom));
+    if (plan.sorte == plan::Sorte::Bouton && plan.texte.find('&') == std::string_view::npos) {
+        suite += u' ' + Texte(plan::SuiteSansTouche);
+    }
+    return QStringLiteral("<p><b>%1</b></p><p>%2</p>").arg(Texte(plan.bulle).toHtmlEscaped(), suite.toHtmlEscaped());
 }
 
 // The controls as built, in the plan's order.
@@ -74,6 +85,7 @@ plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& c
     controle->SetBounds(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     if (plan.AuLargeDuTexte()) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
     controle->Widget().setToolTip(Texte(plan.bulle));
+    controle->Widget().setWhatsThis(Explication(plan));
     if (!plan.nomAccessible.empty()) controle->Widget().setAccessibleName(Texte(plan.nomAccessible));
     return controle;
 }
@@ -158,10 +170,11 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     // Checked before any handler is bound, so nothing runs.
     Rb_Motorola->SetChecked(true);
 
-    // A caption tells what its field does, under the mouse as well.
+    // A caption tells what its field does, under the mouse and to "Qu'est-ce que c'est ?" as well.
     const auto legende = [](TLabel* etiquette, plateforme::TWinControl* champ) {
         etiquette->SetFocusControl(champ);
         etiquette->setToolTip(champ->Widget().toolTip());
+        etiquette->setWhatsThis(champ->Widget().whatsThis());
     };
     legende(Lb_Type, CB_Type);
     legende(Lb_NonSigne, Ed_NonSigne);
