@@ -4,7 +4,6 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -45,8 +44,7 @@ CadreFenetre::CadreFenetre(porte::Forme& forme)
     QMenu* affichage = barre.addMenu(QStringLiteral("&Affichage"));
     AjouteVolets(*affichage);
 
-    QMenu* aide = barre.addMenu(QStringLiteral("A&ide"));
-    aide->addAction(QStringLiteral("À &propos d'Octets"), this, &CadreFenetre::APropos);
+    AjouteMenuAide(barre);
     forme_.Ecoute(this);
 }
 
@@ -145,14 +143,4 @@ bool CadreFenetre::event(QEvent* evenement) {
 void CadreFenetre::closeEvent(QCloseEvent* evenement) {
     GardeLaDisposition();
     QMainWindow::closeEvent(evenement);
-}
-
-void CadreFenetre::APropos() {
-    QMessageBox::about(
-        this, QStringLiteral("À propos d'Octets"),
-        QStringLiteral("<p><b>Octets</b> %1</p>"
-                       "<p>Montre un nombre de un à dix octets sous toutes ses formes : entier "
-                       "non signé et signé, réel, hexadécimal, binaire, et l'anatomie de ses bits.</p>"
-                       "<p>Logiciel libre sous licence MIT.</p>")
-            .arg(QStringLiteral(OCTETS_VERSION)));
 }

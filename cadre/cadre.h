@@ -22,7 +22,8 @@
 // value, its type and byte order are not kept. The frame never changes the value: it knows the
 // form only through the door, and hands the panels' requests to it. It hands what the form tells
 // to the history of values too (historique/), whose "Annuler la valeur" and "Rétablir la valeur"
-// end the "Édition" menu.
+// end the "Édition" menu. The "Aide" menu opens the guide (F1) and the list of keys in windows of
+// their own, built when first asked for (cadre_aide.cpp), and explains a control (Shift+F1).
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -41,6 +42,8 @@ class PanneauAnatomie;
 class PanneauCalcul;
 class PanneauHistorique;
 class Historique;
+class FenetreGuide;
+class FenetreRaccourcis;
 class Volet;
 class ZoneDefilante;
 
@@ -82,6 +85,9 @@ public:
     QDockWidget* VoletCalcul() const;
     QDockWidget* VoletHistorique() const;
     Historique& HistoriqueDesValeurs() const { return *historique_; }
+    // Null until first opened.
+    FenetreGuide* Guide() const { return guide_; }
+    FenetreRaccourcis* Raccourcis() const { return raccourcis_; }
 
 protected:
     bool event(QEvent* evenement) override;
@@ -90,7 +96,14 @@ protected:
 private:
     QStatusBar* ConstruitLigneDEtat();
     void MontreLaLigne(const std::string& ligne);
+
+    // The "Aide" menu (cadre_aide.cpp).
+    void AjouteMenuAide(QMenuBar& barre);
+    void OuvreLeGuide();
+    void OuvreLesRaccourcis();
     void APropos();
+    // The guide's place and size as the settings kept them (disposition.cpp).
+    void PlaceLeGuide();
 
     // The docks (cadre_volets.cpp).
     void AjouteVolets(QMenu& affichage);
@@ -131,6 +144,8 @@ private:
     PanneauHistorique* panneauHistorique_ = nullptr;
     // In their fixed order: the anatomy, the readings, the calculation, the history.
     std::array<std::unique_ptr<Volet>, 4> volets_;
+    FenetreGuide* guide_ = nullptr;
+    FenetreRaccourcis* raccourcis_ = nullptr;
     // Built before the form is first heard, which gives it the value it starts from.
     Historique* historique_;
 };

@@ -2,13 +2,14 @@
 // window's place and size (saveGeometry), where each dock stands (saveState), and which panels
 // are open. A panel that was open is built before the docks' places are read, so that the saved
 // state finds its dock; one that was closed is built when first shown, and goes then where the
-// state had it (restoreDockWidget). Whatever cannot be read is left aside: the window then shows
+// state had it (restoreDockWidget). The guide's place and size are kept beside them. Whatever cannot be read is left aside: the window then shows
 // as on a first start.
 #include <QDockWidget>
 #include <QLayout>
 #include <QScreen>
 #include <QSettings>
 
+#include "aide/fenetre_guide.h"
 #include "cadre/cadre.h"
 #include "cadre/volet.h"
 
@@ -19,6 +20,7 @@ const QString Programme = QStringLiteral("Octets");
 const QString Geometrie = QStringLiteral("Disposition/Geometrie");
 const QString Etat = QStringLiteral("Disposition/Etat");
 const QString Ouverts = QStringLiteral("Disposition/Panneaux");
+const QString PlaceDuGuide = QStringLiteral("Aide/Guide");
 // Raised when the docks' saved state would no longer mean what it did.
 constexpr int VersionDeLEtat = 1;
 }  // namespace
@@ -32,6 +34,14 @@ void CadreFenetre::GardeLaDisposition() const {
     reglages.setValue(Geometrie, saveGeometry());
     reglages.setValue(Etat, saveState(VersionDeLEtat));
     reglages.setValue(Ouverts, ouverts);
+    if (guide_) reglages.setValue(PlaceDuGuide, guide_->saveGeometry());
+}
+
+// Where the guide was when the program last closed, if it was opened then; Qt brings a place
+// saved on another screen within this one.
+void CadreFenetre::PlaceLeGuide() {
+    const QSettings reglages(Organisation, Programme);
+    guide_->restoreGeometry(reglages.value(PlaceDuGuide).toByteArray());
 }
 
 void CadreFenetre::RestaureLaDisposition() {

@@ -62,6 +62,8 @@ install(DIRECTORY ${OCTETS_GENERES}/icones/ DESTINATION ${CMAKE_INSTALL_DATAROOT
 install(FILES ${OCTETS_GENERES}/man/octets.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${OCTETS_GENERES}/man/fr/octets.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 install(FILES ${OCTETS_GENERES}/copyright ${OCTETS_GENERES}/changelog.gz DESTINATION ${OCTETS_DOCDIR})
+# The guide the program shows from its "Aide" menu, to be read in a browser as well.
+install(DIRECTORY aide/guide/ DESTINATION ${OCTETS_DOCDIR}/guide)
 
 # The installed tree, checked as a desktop and a software centre would read it.
 if(BUILD_TESTING)

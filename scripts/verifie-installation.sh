@@ -2,7 +2,7 @@
 # Installs a build into a scratch prefix and checks the tree as a desktop would read it:
 # every file in its freedesktop place, each bitmap icon at the size its folder names, the
 # desktop entry and the AppStream metadata valid and pointing at each other, the manual
-# pages free of formatting warnings, the documentation where Debian reads it.
+# pages free of formatting warnings, the documentation where Debian reads it, the guide beside it.
 #   verifie-installation.sh <build folder> <application id>
 set -euo pipefail
 construction=$1
@@ -20,7 +20,7 @@ tailles=(16 22 24 32 48 64 128 256)
 attendus=(bin/octets share/applications/$id.desktop share/metainfo/$id.metainfo.xml
           share/icons/hicolor/scalable/apps/$id.svg
           share/man/man1/octets.1.gz share/man/fr/man1/octets.1.gz
-          share/doc/octets/copyright share/doc/octets/changelog.gz)
+          share/doc/octets/copyright share/doc/octets/changelog.gz share/doc/octets/guide/guide.html)
 for taille in "${tailles[@]}"; do attendus+=("share/icons/hicolor/${taille}x${taille}/apps/$id.png"); done
 for fichier in "${attendus[@]}"; do
   [ -f "$fichier" ] || signale "missing: $fichier"
@@ -35,7 +35,8 @@ for taille in "${tailles[@]}"; do
 done
 
 # The build must have filled in every placeholder (the version and its date, the licence).
-if zgrep -l '@[A-Z_]*@' share/metainfo/* share/man/man1/* share/man/fr/man1/* share/doc/octets/*; then
+if zgrep -l '@[A-Z_]*@' share/metainfo/* share/man/man1/* share/man/fr/man1/* share/doc/octets/copyright \
+     share/doc/octets/changelog.gz; then
   signale "placeholders left in the files above"
 fi
 
