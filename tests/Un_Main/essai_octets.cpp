@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -159,6 +161,12 @@ QString Ecarts(const Vues& attendues, bool erreursIncluses) {
         if (vu != attendu) ecarts << QString("%1 «%2» au lieu de «%3»").arg(cle, vu.left(80), attendu);
     }
     return ecarts.join('\n');
+}
+
+bool Presse(const QStringList& touches) {
+    QProcess xdotool;
+    xdotool.start(QStandardPaths::findExecutable("xdotool"), QStringList{"key"} + touches);
+    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 void BoiteErreurReelle(bool reelle) {

@@ -65,6 +65,10 @@ QString Vue(const QString& cle);
 // Every view that differs from the row, as "Ed_Hexa «00» au lieu de «01»", one per line.
 QString Ecarts(const Vues& attendues, bool erreursIncluses = true);
 
+// xdotool's keys ("alt+n", "F1") pressed and released in turn on the X server the test runs in
+// (DISPLAY): real input, not Qt events made by the test. False when xdotool failed.
+[[nodiscard]] bool Presse(const QStringList& touches);
+
 // Errors go to the real error box again (true) or to the collected list (false).
 void BoiteErreurReelle(bool reelle);
 

@@ -1,7 +1,6 @@
 // The window's accelerators from real X keyboard input, as a user's keyboard gives it: keys
 // pressed through the X server by xdotool (XTEST), not Qt events made by the test. Alt+letter,
 // Alt+Shift+letter and either with Caps Lock on all run the same accelerator.
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -9,15 +8,6 @@
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
-
-namespace {
-// xdotool's keys pressed and released in turn on the X server this test runs in (DISPLAY).
-bool Presse(const QStringList& touches) {
-    QProcess xdotool;
-    xdotool.start(QStandardPaths::findExecutable("xdotool"), QStringList{"key"} + touches);
-    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
-}  // namespace
 
 class TestClavierReel : public QObject {
     Q_OBJECT

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
@@ -31,12 +30,6 @@ void ChoisitOperation(const QString& nom) {
     Panneau().ListeOperations().setCurrentIndex(Panneau().ListeOperations().findText(nom));
 }
 
-// xdotool's keys pressed and released in turn on the X server this test runs in (DISPLAY).
-bool Presse(const QStringList& touches) {
-    QProcess xdotool;
-    xdotool.start(QStandardPaths::findExecutable("xdotool"), QStringList{"key"} + touches);
-    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 }  // namespace
 
 class TestCalculFenetre : public QObject {

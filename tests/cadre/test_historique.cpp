@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDockWidget>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
@@ -44,12 +43,6 @@ Action AdopteDuCalcul(core::Etat valeur) {
 
 QString Ecart(const Vues& vues) { return Ecarts(vues); }
 
-// xdotool's keys pressed and released in turn on the X server this test runs in (DISPLAY).
-bool Presse(const QStringList& touches) {
-    QProcess xdotool;
-    xdotool.start(QStandardPaths::findExecutable("xdotool"), QStringList{"key"} + touches);
-    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-}
 }  // namespace
 
 class TestHistorique : public QObject {

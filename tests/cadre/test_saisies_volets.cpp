@@ -5,7 +5,6 @@
 // from the X server (xdotool) type into a cell.
 #include <QDockWidget>
 #include <QLabel>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QtTest>
@@ -58,12 +57,6 @@ Action DansHexaFlottant(const QString& texte) {
         HexaFlottant().selectAll();
         QTest::keyClicks(&HexaFlottant(), texte);
     };
-}
-
-bool Presse(const QStringList& touches) {
-    QProcess xdotool;
-    xdotool.start(QStandardPaths::findExecutable("xdotool"), QStringList{"key"} + touches);
-    return xdotool.waitForFinished() && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 const int Intel = ModeleLectures::ColonneIntel;
