@@ -42,13 +42,31 @@ void CadreFenetre::AjouteVolets(QMenu& affichage) {
     const Volet::Entree entrees[] = {
         {QStringLiteral("Volet_Anatomie"), QStringLiteral("Anatomie du nombre"), QStringLiteral("&Anatomie du nombre"),
          Qt::Key_F2,
-         QStringLiteral("Montre dans un panneau les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines")},
+         QStringLiteral("Montre dans un panneau les bits de la valeur par champ, sa classe, sa valeur exacte et ses voisines"),
+         QStringLiteral("Les bits de la valeur par champ (pour un réel, le signe, l'exposant et la mantisse), sa classe, sa "
+                        "valeur exacte avec tous ses chiffres, l'écriture la plus courte qui redonne la valeur, son "
+                        "hexadécimal flottant et son ulp. Dans la grille, les flèches passent d'un bit à l'autre, Espace "
+                        "ou un clic change le bit. « Précédent » et « Suivant » passent à la valeur représentable voisine. "
+                        "« Hexadécimal flottant » se lit aussi, par Entrée ou en le quittant ; Échap remet son texte.")},
         {QStringLiteral("Volet_Lectures"), QStringLiteral("Toutes les lectures"), QStringLiteral("Toutes les &lectures"),
-         Qt::Key_F3, QStringLiteral("Montre dans un panneau les octets lus dans tous les types, dans les deux ordres")},
+         Qt::Key_F3, QStringLiteral("Montre dans un panneau les octets lus dans tous les types, dans les deux ordres"),
+         QStringLiteral("Les octets de la mémoire lus dans 19 types, des entiers de 8 à 64 bits aux réels, en Intel "
+                        "(petit-boutiste) et en Motorola (gros-boutiste), quel que soit l'ordre que montre la fenêtre. "
+                        "Une case Intel ou Motorola reçoit un texte : tapez sur elle ou double-cliquez-la ; Entrée "
+                        "l'écrit dans les octets, Échap l'annule. Entrée ou un double clic sur le type d'une ligne "
+                        "choisit ce type dans la fenêtre.")},
         {QStringLiteral("Volet_Calcul"), QStringLiteral("Calcul"), QStringLiteral("&Calcul"), Qt::Key_F4,
-         QStringLiteral("Calcule dans un panneau une opération de la machine sur la valeur et une autre, avec ses drapeaux et son résultat exact")},
+         QStringLiteral("Calcule dans un panneau une opération de la machine sur la valeur et une autre, avec ses drapeaux et son résultat exact"),
+         QStringLiteral("A op B calculé comme la machine le fait, A étant la valeur de la fenêtre et B la « Valeur de "
+                        "B » (Alt+V), avec l'« Opération » (Alt+O) et le « Sens de l'arrondi » (Alt+L) choisis. Le "
+                        "résultat se montre en octets et en texte, avec pour un réel le résultat exact, l'écart en "
+                        "ulps et chaque drapeau en mots. « Utiliser le résultat » (Alt+E) en fait la valeur de la "
+                        "fenêtre.")},
         {QStringLiteral("Volet_Historique"), QStringLiteral("Historique"), QStringLiteral("&Historique"), Qt::Key_F5,
-         QStringLiteral("Montre dans un panneau les valeurs prises et ce qui a fait chacune ; Entrée sur une ligne y revient")},
+         QStringLiteral("Montre dans un panneau les valeurs prises et ce qui a fait chacune ; Entrée sur une ligne y revient"),
+         QStringLiteral("Les dernières valeurs prises, jusqu'à 1 000, avec ce qui a fait chacune. Entrée ou un double "
+                        "clic sur une ligne revient à cette valeur. Édition, « Annuler la valeur » (Ctrl+Alt+Z) et "
+                        "« Rétablir la valeur » (Ctrl+Alt+Y) reprennent et redonnent un changement.")},
     };
     // What the user does in a panel goes to the form as a request through the door.
     const std::function<QWidget*()> contenus[] = {

@@ -41,6 +41,7 @@ QDockWidget& Volet::Construit() {
                               .arg(entree_.titre, QKeySequence(entree_.touche).toString(QKeySequence::NativeText));
     dock_->setToolTip(usage);
     dock_->setAccessibleDescription(usage);
+    dock_->setWhatsThis(QStringLiteral("<p><b>%1</b></p><p>%2</p>").arg(usage.toHtmlEscaped(), entree_.explication.toHtmlEscaped()));
     dock_->setWidget(contenu_());
     place_(*this);
     dock_->hide();

@@ -25,6 +25,9 @@ public:
         QString texte;  // the menu entry, with its letter
         Qt::Key touche;
         QString bulle;  // the menu entry's tooltip
+        // What "Qu'est-ce que c'est ?" says of the panel after the dock's tooltip, and of each of
+        // its controls that has no explanation of its own.
+        QString explication;
     };
 
     // Where the dock stands: never placed yet, placed by the frame's default arrangement, or put

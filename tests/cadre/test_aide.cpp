@@ -3,14 +3,18 @@
 // that exists, Tab and Enter follow a link and Escape closes it; "Raccourcis clavier" lists every
 // key the menus and the window have, the form's ten Alt letters and the buttons without one, and
 // each key that is no command does what the list says; every control of the form that takes the
-// focus explains itself at greater length than its tooltip, and Shift+F1 shows that explanation.
+// focus, and every panel, explains itself at greater length than its tooltip, and Shift+F1 shows
+// that explanation;
+// F1, Escape and Shift+F1 from real keys (xdotool) as well.
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -22,6 +26,7 @@
 #include "aide/raccourcis.h"
 #include "cadre/cadre.h"
 #include "tests/Un_Main/essai_octets.h"
+#include "tests/cadre/essai_cadre.h"
 #include "tests/plateforme/principal_test.h"
 
 using namespace essai;
@@ -290,6 +295,58 @@ private slots:
         // The click explained the button and did not press it.
         QVERIFY2(Ecarts({{"Ed_Hexa", "00"}}).isEmpty(), qPrintable(Ecarts({{"Ed_Hexa", "00"}})));
         QTest::keyClick(Explication(), Qt::Key_Escape);
+        QTRY_VERIFY(!Explication());
+    }
+
+    // Every panel explains itself, and Shift+F1 on its controls gives that explanation.
+    void chaquePanneauSExplique_data() {
+        QTest::addColumn<int>("touche");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("Anatomie du nombre") << int(Qt::Key_F2) << "Anatomie du nombre";
+        QTest::newRow("Toutes les lectures") << int(Qt::Key_F3) << "Toutes les lectures";
+        QTest::newRow("Calcul") << int(Qt::Key_F4) << "Calcul";
+        QTest::newRow("Historique") << int(Qt::Key_F5) << "Historique";
+    }
+    void chaquePanneauSExplique() {
+        QFETCH(int, touche);
+        QFETCH(QString, titre);
+        Joue({Touche(Qt::Key(touche))});
+        QDockWidget* dock = nullptr;
+        for (QDockWidget* d : Cadre().findChildren<QDockWidget*>()) {
+            if (d->windowTitle() == titre) dock = d;
+        }
+        QVERIFY(dock);
+        QTRY_VERIFY(dock->isVisible());
+        const QString explication = EnTexte(dock->whatsThis());
+        QVERIFY2(explication.startsWith(dock->toolTip()) && explication.size() > dock->toolTip().size() + 100,
+                 qPrintable(explication));
+        Joue({Touche(Qt::Key_F6)});
+        QVERIFY(dock->isAncestorOf(QApplication::focusWidget()));
+        Joue({Touche(Qt::Key_F1, Qt::ShiftModifier)});
+        QTRY_VERIFY(Explication());
+        QTest::keyClick(Explication(), Qt::Key_Escape);
+        QTRY_VERIFY(!Explication());
+        DispositionDeDepart();
+    }
+
+    // The same from real keys through the X server (xdotool), as a user's keyboard gives them.
+    void touchesReelles() {
+        if (QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("xdotool absent : pas d'entrée clavier réelle à envoyer au serveur X");
+        QVERIFY(Presse({"F1"}));
+        QTRY_VERIFY(Cadre().Guide() && Cadre().Guide()->isActiveWindow());
+        QTextBrowser& texte = Cadre().Guide()->Texte();
+        texte.moveCursor(QTextCursor::Start);
+        texte.verticalScrollBar()->setValue(0);
+        QVERIFY(Presse({"Tab", "Return"}));
+        QTRY_VERIFY(texte.verticalScrollBar()->value() > 0);
+        QVERIFY(Presse({"Escape"}));
+        QTRY_VERIFY(!Cadre().Guide()->isVisible());
+
+        QVERIFY(RemetAuDepart());
+        QVERIFY(Presse({"alt+h", "shift+F1"}));
+        QTRY_VERIFY(Explication());
+        QVERIFY(Presse({"Escape"}));
         QTRY_VERIFY(!Explication());
     }
 };
