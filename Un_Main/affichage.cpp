@@ -104,12 +104,12 @@ void ModeReel() {
 
 bool RafraichissementEnCours() { return profondeur > 0; }
 
-void Explique(const std::string& ligne) {
-    if (Entourage) Entourage->Explique(ligne);
+void Explique(const std::string& ligne, const std::string& champ) {
+    if (Entourage) Entourage->Explique(ligne, champ);
 }
 
 void Applique(const core::Issue& issue) {
-    Explique(issue.explication);
+    Explique(issue.explication, issue.champ);
     Donnee = issue.etat;
     issue.Leve();
 }

@@ -18,7 +18,7 @@ void AfficheValeur();
 
 // The status line: a line of the core's explanations of what the last reading or button did.
 // Handlers show it before they change the value, so that it stands when an error stops them.
-void Explique(const std::string& ligne);
+void Explique(const std::string& ligne, const std::string& champ = {});
 
 // An action the core carried out, taken in the same order: its line shown, the value it left
 // stored, then its error, if it was refused, raised for the error box. The refresh is the

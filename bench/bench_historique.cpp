@@ -39,6 +39,7 @@ public:
 
 // Two values that differ, each told with the line a typed text gives.
 const core::Etat Valeurs[] = {{{0x2C, 0x01}, core::Entier}, {{0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F}, core::ReelDouble}};
+const std::string Champs[] = {"Non signé", "Réel"};
 const std::string Lignes[] = {"« \u2068300\u2069 » lu : 300",
                               "« \u20680.1\u2069 » lu : 0,1 ; arrondi au plus proche, écart +5,55E-18 (0,4 ulp)"};
 
@@ -53,7 +54,7 @@ void Enregistrement(benchmark::State& state, bool panneauOuvert) {
     }
     int i = 0;
     const auto change = [&] {
-        historique.Explique(Lignes[i % 2]);
+        historique.Explique(Lignes[i % 2], Champs[i % 2]);
         historique.ValeurMontree(Valeurs[i % 2]);
         ++i;
     };

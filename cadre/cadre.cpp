@@ -81,8 +81,8 @@ QStatusBar* CadreFenetre::ConstruitLigneDEtat() {
     return ligne_;
 }
 
-void CadreFenetre::Explique(const std::string& ligne) {
-    historique_->Explique(ligne);
+void CadreFenetre::Explique(const std::string& ligne, const std::string& champ) {
+    historique_->Explique(ligne, champ);
     MontreLaLigne(ligne);
 }
 

@@ -59,7 +59,7 @@ public:
 
     // Shows a line of the core's explanations in the status line, where screen readers hear it
     // too, the same line again included; the empty line clears it.
-    void Explique(const std::string& ligne) override;
+    void Explique(const std::string& ligne, const std::string& champ) override;
 
     // The arrangement in the user's settings: written as the window closes, read as it first
     // shows. Settings that are missing, unreadable or not this program's give the default

@@ -23,6 +23,9 @@ enum class OrdreOctets { Intel, Motorola };
 struct Etat {
     Octets Valeur{};
     std::uint8_t TypeCourant = EntierCourt;
+
+    // The same bytes, all ten, and the same type.
+    bool operator==(const Etat&) const = default;
 };
 
 // Size in bytes by type code; [0] is unused.

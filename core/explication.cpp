@@ -113,6 +113,7 @@ Issue SaisieDecimale(const Etat& avant, ChampDecimal champ, std::string_view tex
         ligne += " ; gardé modulo " + std::to_string(std::uint64_t{1} << (8 * Taille(avant))) + " : " + garde;
     }
     issue.explication = std::move(ligne);
+    issue.champ = nonSigne ? "Non signé" : "Signé";
     return issue;
 }
 
@@ -137,6 +138,7 @@ Issue SaisieReelle(const Etat& avant, std::string_view texte) {
     // The reader reads into the 80-bit format first, then narrows to the type.
     const std::string lu = EtenduEnTexte(LitEtenduPointOuVirgule(texte));
     issue.explication = Citation(texte) + " lu : " + lu + ArrondiDuTexte(issue.etat, texte, lu);
+    issue.champ = "Réel";
     return issue;
 }
 
@@ -150,6 +152,7 @@ Issue SaisieHexa(const Etat& avant, OrdreOctets ordre, std::string_view texte) {
     const char* sens = ordre == OrdreOctets::Intel && n > 1 ? ", poids fort en tête" : "";
     issue.explication = Citation(texte) + " lu" + sens + " : " + HexaSaisie(issue.etat) +
                         Ecarts(texte, EstChiffreHexa, 2 * static_cast<std::size_t>(n)) + SansTexteReel(issue.etat);
+    issue.champ = "Hexadécimal";
     return issue;
 }
 
@@ -161,6 +164,7 @@ Issue SaisieBinaire(const Etat& avant, OrdreOctets ordre, int boite, std::string
     issue.explication = Citation(texte) + " lu dans l'octet " + std::to_string(octet) + " : " +
                         BinaireOctet(issue.etat.Valeur[static_cast<std::size_t>(octet - 1)]) +
                         Ecarts(texte, EstChiffreBinaire, 8) + SansTexteReel(issue.etat);
+    issue.champ = "Octet " + std::to_string(boite);
     return issue;
 }
 

@@ -51,6 +51,9 @@ struct Issue {
     Etat etat;                    // the value after the action: the value before when it was refused
     std::string explication{};    // the status line
     std::exception_ptr erreur{};  // why the action was refused, for the error box; null when it took place
+    // The field the text was typed into, by its caption as the window shows it ("Non signé",
+    // "Octet 2", "Hexadécimal flottant"); empty for an action that typed nothing.
+    std::string champ{};
 
     // Raises `erreur`; does nothing when the action took place.
     void Leve() const {

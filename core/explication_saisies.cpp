@@ -37,6 +37,7 @@ Issue SaisieHexaFlottant(const Etat& avant, std::string_view texte) {
     // The real field's text, and the constant kept, which shows a rounding and the sign of a zero.
     issue.explication = Citation(texte) + " lu en hexadécimal flottant : " + TexteDuReel(issue.etat) + " (" +
                         HexaFlottant(issue.etat) + ")";
+    issue.champ = "Hexadécimal flottant";
     return issue;
 }
 
@@ -45,9 +46,9 @@ Issue SaisieLecture(const Etat& avant, int ligne, OrdreOctets ordre, std::string
     std::string message;
     if (!EcritLecture(issue.etat, ligne, ordre, texte, message)) return Refus(avant, message);
     const LigneDeLecture& l = LignesDeLecture[static_cast<std::size_t>(ligne)];
-    issue.explication = Citation(texte) + " écrit en " + std::string(l.nom) +
-                        (ordre == OrdreOctets::Intel ? " (Intel) : " : " (Motorola) : ") +
-                        OctetsUnAN(issue.etat, l.taille) + SansTexteReel(issue.etat);
+    issue.champ = std::string(l.nom) + (ordre == OrdreOctets::Intel ? " (Intel)" : " (Motorola)");
+    issue.explication = Citation(texte) + " écrit en " + issue.champ + " : " + OctetsUnAN(issue.etat, l.taille) +
+                        SansTexteReel(issue.etat);
     return issue;
 }
 

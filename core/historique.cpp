@@ -11,6 +11,19 @@ namespace {
 // no isolate; they hold no " »" either.
 constexpr std::string_view DebutDeNom = "« ";
 constexpr std::string_view FinDeNom = " »";
+
+// Where the quotation that starts at byte i of the line ends, past its " »"; npos when none
+// starts there or it never ends. A user's quotation is read past whole, whatever it holds: no
+// typed text holds a PDI.
+std::size_t FinDeLaCitation(std::string_view ligne, std::size_t i) {
+    const std::string_view reste = ligne.substr(i);
+    const bool citation = reste.starts_with(OuvertureDeCitation);
+    if (!citation && !reste.starts_with(DebutDeNom)) return std::string_view::npos;
+    const std::string_view fin = citation ? FermetureDeCitation : FinDeNom;
+    // The empty text's "« »" has one space: its end starts where its opening does.
+    const std::size_t f = ligne.find(fin, i + (citation ? OuvertureDeCitation.size() : DebutDeNom.size() - 1));
+    return f == std::string_view::npos ? f : f + fin.size();
+}
 }  // namespace
 
 std::string CauseDuChangement(std::string_view ligne) {
@@ -18,13 +31,9 @@ std::string CauseDuChangement(std::string_view ligne) {
     std::size_t i = 0;
     while (i < ligne.size()) {
         const std::string_view reste = ligne.substr(i);
-        if (reste.starts_with(OuvertureDeCitation) || reste.starts_with(DebutDeNom)) {
-            // A quotation is read past whole, whatever it holds: no user text holds a PDI.
-            const bool citation = reste.starts_with(OuvertureDeCitation);
-            const std::string_view fin = citation ? FermetureDeCitation : FinDeNom;
-            const std::size_t f = ligne.find(fin, i + (citation ? OuvertureDeCitation.size() : DebutDeNom.size() - 1));
-            if (f == std::string_view::npos) break;
-            i = f + fin.size();
+        if (reste.starts_with(DebutDeNom)) {
+            i = FinDeLaCitation(ligne, i);
+            if (i == std::string_view::npos) break;
         } else if (reste.starts_with(" : ") || reste.starts_with(" ; ")) {
             return std::string(ligne.substr(0, i));
         } else {
@@ -32,6 +41,17 @@ std::string CauseDuChangement(std::string_view ligne) {
         }
     }
     return std::string(ligne);
+}
+
+std::string CauseDuChangement(std::string_view ligne, std::string_view champ) {
+    if (champ.empty()) return CauseDuChangement(ligne);
+    constexpr std::string_view Vide = " (vide)";
+    const std::size_t fin = FinDeLaCitation(ligne, 0);
+    if (fin == std::string_view::npos) return CauseDuChangement(ligne).append(" dans ").append(champ);
+    std::string cause(ligne.substr(0, fin));
+    // The empty text's quotation says so after its guillemets.
+    if (ligne.substr(fin).starts_with(Vide)) cause += Vide;
+    return cause.append(" dans ").append(champ);
 }
 
 std::string TexteDeLaValeur(const Etat& valeur) {

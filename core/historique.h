@@ -23,6 +23,16 @@ namespace core {
 
 std::string CauseDuChangement(std::string_view ligne);
 
+// A typed text's change names the field it was typed into (core::Issue::champ): the quotation
+// that opens its line, and the field.
+//
+//   "« ⁅300⁆ » lu : 300 ; gardé modulo 256 : 44", "Non signé"    « ⁅300⁆ » dans Non signé
+//   "« ⁅10 1⁆ » lu dans l'octet 2 : 0000 0101", "Octet 1"       « ⁅10 1⁆ » dans Octet 1
+//   "« » (vide) lu : 0 (aucun chiffre)", "Signé"                « » (vide) dans Signé
+//
+// An empty field name gives the head of the line, as above.
+std::string CauseDuChangement(std::string_view ligne, std::string_view champ);
+
 // The value as the history lists it, its type and the text the window shows first: the unsigned
 // decimal of an integer, the real field's text of a real ("entier court : 44", "réel double :
 // 0,3", "réel double : (NaN signalant)").

@@ -1,6 +1,7 @@
 #include "historique/historique.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QWidget>
 
 #include "historique/changement.h"
@@ -31,6 +32,8 @@ Historique::Historique(porte::Forme& forme, QWidget& fenetre)
     pile_.setUndoLimit(Limite);
     connect(annuler_, &QAction::triggered, this, [this] { Annule(); });
     connect(retablir_, &QAction::triggered, this, [this] { Retablit(); });
+    // Whatever takes the focus, the field being typed into has been left.
+    connect(qApp, &QApplication::focusChanged, this, [this] { saisie_.clear(); });
     connect(&pile_, &QUndoStack::indexChanged, this, [this] {
         MetAJourLesActions();
         modele_->Suit();
@@ -44,17 +47,28 @@ Historique::~Historique() {
     delete modele_;
 }
 
-void Historique::Explique(const std::string& ligne) {
-    if (!retour_) ligne_ = ligne;
+void Historique::Explique(const std::string& ligne, const std::string& champ) {
+    if (retour_) return;
+    ligne_ = ligne;
+    champ_ = champ;
+    // Any other action ends the typing, whether or not it changes the value.
+    if (champ != saisie_) saisie_.clear();
 }
 
 void Historique::ValeurMontree(const core::Etat& valeur) {
-    const bool change = montree_ && !retour_ &&
-                        (montree_->Valeur != valeur.Valeur || montree_->TypeCourant != valeur.TypeCourant);
-    if (change) pile_.push(new Changement([this](const core::Etat& v) { vise_ = v; }, *montree_, valeur, Texte(core::CauseDuChangement(ligne_))));
+    const bool change = montree_ && !retour_ && *montree_ != valeur;
+    if (change) {
+        const auto frappe = champ_.empty()          ? Changement::Frappe::Aucune
+                            : champ_ == saisie_     ? Changement::Frappe::Suite
+                                                    : Changement::Frappe::Premiere;
+        pile_.push(new Changement([this](const core::Etat& v) { vise_ = v; }, *montree_, valeur,
+                                  Texte(core::CauseDuChangement(ligne_, champ_)), frappe));
+        saisie_ = champ_;
+    }
     montree_ = valeur;
     // A line belongs to the one action it explains.
     ligne_.clear();
+    champ_.clear();
 }
 
 void Historique::Annule() {
@@ -89,6 +103,7 @@ core::Etat Historique::ValeurDeLEntree(int entree) const {
 void Historique::Va(const std::function<std::string()>& mouvement) {
     // A return asked while another is being told (from an error box the form shows) is not taken.
     if (retour_ || !forme_.LitLaSaisie()) return;
+    saisie_.clear();
     vise_.reset();
     const std::string ligne = mouvement();
     if (!vise_) return;

@@ -9,6 +9,11 @@
 // whose bytes or type differ from the last one it heard. The byte order is a view, never a change;
 // the values that its own returns make the form show are not changes either.
 //
+// A text typed into a field is one change however many keys it took: "3", "30", "300" typed into
+// "Non signé" are one entry, "« 300 » dans Non signé", which undo takes back whole. The typing
+// ends, and the next change is an entry of its own, when another action is told (a button, another
+// field), when the keyboard focus moves, and when the history goes back or forth.
+//
 // Before going anywhere it has the form read the pending edit of the field being typed into, as
 // leaving the field would: what the user typed becomes a change like any other, which undo takes
 // back and redo brings again, so nothing typed is lost. When the form refuses that text (its error
@@ -38,9 +43,9 @@ public:
     Historique(porte::Forme& forme, QWidget& fenetre);
     ~Historique() override;
 
-    // What the form tells, handed on by whoever listens to it: the line explaining the action,
-    // then the value shown.
-    void Explique(const std::string& ligne);
+    // What the form tells, handed on by whoever listens to it: the line explaining the action
+    // and the field typed into, if any (porte::Ecouteur), then the value shown.
+    void Explique(const std::string& ligne, const std::string& champ);
     void ValeurMontree(const core::Etat& valeur);
 
     // "Annuler la valeur" (Ctrl+Alt+Z) and "Rétablir la valeur" (Ctrl+Alt+Y): enabled only when
@@ -77,8 +82,11 @@ private:
     QAction* retablir_;
     // The value last heard, from which the next change starts; none before the form first tells.
     std::optional<core::Etat> montree_;
-    // The line of the action whose value comes next.
+    // The line of the action whose value comes next, and the field it typed into.
     std::string ligne_;
+    std::string champ_;
+    // The field whose typing the last change recorded and which goes on; empty when none does.
+    std::string saisie_;
     std::optional<core::Etat> vise_;
     // While a return adopts its value, what the form tells is that return, not a change.
     bool retour_ = false;

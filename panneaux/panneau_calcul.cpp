@@ -32,10 +32,6 @@ QPushButton* Bouton(QWidget* parent, const QString& texte, const QString& nom, c
     bouton->setAutoDefault(false);
     return bouton;
 }
-
-bool MemeEtat(const core::Etat& x, const core::Etat& y) {
-    return x.Valeur == y.Valeur && x.TypeCourant == y.TypeCourant;
-}
 }  // namespace
 
 PanneauCalcul::PanneauCalcul(QWidget* parent)
@@ -185,7 +181,7 @@ void PanneauCalcul::LitB() {
 }
 
 bool PanneauCalcul::Meme(const Calcul& x, const Calcul& y) {
-    return MemeEtat(x.a, y.a) && MemeEtat(x.b, y.b) && x.ordre == y.ordre && x.operation == y.operation &&
+    return x.a == y.a && x.b == y.b && x.ordre == y.ordre && x.operation == y.operation &&
            x.arrondi == y.arrondi && x.separateur == y.separateur;
 }
 

@@ -29,7 +29,9 @@ public:
     // The value as every view of the form now shows it, in the byte order the form shows.
     virtual void ValeurMontree(const core::Etat& valeur, core::OrdreOctets ordre) = 0;
     // A line of the core's explanations (UTF-8), the same line again included; empty clears it.
-    virtual void Explique(const std::string& ligne) = 0;
+    // `champ` is the caption of the field whose typed text the line tells (core::Issue::champ),
+    // empty for any other action.
+    virtual void Explique(const std::string& ligne, const std::string& champ) = 0;
 
 protected:
     ~Ecouteur() = default;

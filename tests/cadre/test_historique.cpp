@@ -1,6 +1,7 @@
 // The history of values in the program's window: "Annuler la valeur" and "Rétablir la valeur"
 // take back and bring again every kind of change (a field typed into, a button, a type, a paste,
-// a value adopted from a panel), a pending edit included, never the byte order; the history keeps
+// a value adopted or typed in a panel), a pending edit included, never the byte order; each entry
+// names the field typed into, and one typed value is one entry; the history keeps
 // the last 1,000 changes; a row of the "Historique" panel chosen by Enter or a double-click goes
 // back to its value; real keys (xdotool) reach "Annuler la valeur" from a field whose own Ctrl+Z
 // stays its text's.
@@ -15,7 +16,9 @@
 #include "historique/historique.h"
 #include "historique/modele_historique.h"
 #include "historique/panneau_historique.h"
+#include "panneaux/panneau_anatomie.h"
 #include "panneaux/panneau_calcul.h"
+#include "panneaux/panneau_lectures.h"
 #include "tests/Un_Main/essai_octets.h"
 #include "tests/citation_isolee.h"
 #include "tests/plateforme/principal_test.h"
@@ -38,6 +41,20 @@ Action AdopteDuCalcul(core::Etat valeur) {
     return [valeur] {
         if (!Cadre().Calcul()) Joue({Touche(Qt::Key_F4)});
         Cadre().Calcul()->OnAdopte(valeur);
+    };
+}
+
+// The panels' fields hand their text to the door as their Enter does.
+Action HexaFlottant(const std::string& texte) {
+    return [texte] {
+        if (!Cadre().Anatomie()) Joue({Touche(Qt::Key_F2)});
+        Cadre().Anatomie()->OnHexaFlottant(texte);
+    };
+}
+Action EcritLecture(int ligne, const std::string& texte) {
+    return [ligne, texte] {
+        if (!Cadre().Lectures()) Joue({Touche(Qt::Key_F3)});
+        Cadre().Lectures()->OnEcritLecture(ligne, core::OrdreOctets::Intel, texte);
     };
 }
 
@@ -65,22 +82,43 @@ private slots:
         QTest::addColumn<Vues>("avantLeChangement");
         QTest::addColumn<Vues>("apres");
         const Vues depart{{"Ed_Hexa", "00"}, {"CB_Type", "entier court"}};
-        QTest::newRow("frappe dans Non signé : le dernier chiffre")
-            << Actions{Alt(Qt::Key_N), Tape("30")} << Actions{Tape("0")} << "« " FSI "300" PDI " » lu"
-            << Vues{{"Ed_Hexa", "1E"}, {"Ed_NonSigne", "30"}} << Vues{{"Ed_Hexa", "2C"}, {"Ed_NonSigne", "44"}};
+        // Three keys, one entry: undo goes back to the value before the typing.
+        QTest::newRow("frappe dans Non signé")
+            << Actions{Alt(Qt::Key_N)} << Actions{Tape("300")} << "« " FSI "300" PDI " » dans Non signé"
+            << Vues{{"Ed_Hexa", "00"}, {"Ed_NonSigne", "0"}} << Vues{{"Ed_Hexa", "2C"}, {"Ed_NonSigne", "44"}};
+        QTest::newRow("frappe dans Signé, après Tout à Un")
+            << Actions{Alt(Qt::Key_U), Alt(Qt::Key_S)} << Actions{Touche(Qt::Key_End), Tape("2")}
+            << "« " FSI "-12" PDI " » dans Signé" << Vues{{"Ed_Hexa", "FF"}, {"Ed_Signe", "-1"}}
+            << Vues{{"Ed_Hexa", "F4"}, {"Ed_Signe", "-12"}};
+        QTest::newRow("réel lu par Entrée")
+            << Actions{Choisit(Simple), Alt(Qt::Key_R)} << Actions{Tape("1,5"), Touche(Qt::Key_Return)}
+            << "« " FSI "1,5" PDI " » dans Réel" << Vues{{"Ed_Hexa", "00 00 00 00"}}
+            << Vues{{"Ed_Hexa", "3F C0 00 00"}, {"Ed_Reel", "1,5"}};
+        QTest::newRow("boîte binaire lue par Entrée")
+            << Actions{Alt(Qt::Key_B)} << Actions{Tape("101"), Touche(Qt::Key_Return)} << "« " FSI "101" PDI " » dans Octet 1"
+            << depart << Vues{{"Ed_Hexa", "05"}, {"Ed_Binaire01", "0000 0101"}};
+        QTest::newRow("bouton Valeur maximum, non signé")
+            << Actions{} << Actions{Clic("Bt_NS_Maxi")} << "Valeur maximum non signée de l'entier court" << depart
+            << Vues{{"Ed_Hexa", "FF"}, {"Ed_NonSigne", "255"}};
         QTest::newRow("bouton Tout à Un") << Actions{} << Actions{Alt(Qt::Key_U)} << "Tout à Un" << depart
                                           << Vues{{"Ed_Hexa", "FF"}, {"Ed_Signe", "-1"}};
         QTest::newRow("type") << Actions{Alt(Qt::Key_U)} << Actions{Choisit(Entier)} << "Type entier"
                               << Vues{{"Ed_Hexa", "FF"}, {"CB_Type", "entier court"}}
                               << Vues{{"Ed_Hexa", "FF FF"}, {"CB_Type", "entier"}};
         QTest::newRow("hexadécimal lu en quittant le champ")
-            << Actions{Choisit(Entier)} << Hexa("1234") << "« " FSI "1234" PDI " » lu" << Vues{{"Ed_Hexa", "00 00"}}
+            << Actions{Choisit(Entier)} << Hexa("1234") << "« " FSI "1234" PDI " » dans Hexadécimal" << Vues{{"Ed_Hexa", "00 00"}}
             << Vues{{"Ed_Hexa", "12 34"}, {"Ed_NonSigne", "4660"}};
         QTest::newRow("octets collés") << Actions{} << Actions{ColleOctets("2a")} << "« " FSI "2a" PDI " » collé dans l'octet 1"
                                        << depart << Vues{{"Ed_Hexa", "2A"}};
         QTest::newRow("valeur adoptée d'un panneau")
             << Actions{} << Actions{AdopteDuCalcul(core::Etat{{0x34, 0x12}, core::Entier})}
             << "Valeur adoptée en entier" << depart << Vues{{"Ed_Hexa", "12 34"}, {"CB_Type", "entier"}};
+        QTest::newRow("hexadécimal flottant de l'anatomie")
+            << Actions{Choisit(Simple)} << Actions{HexaFlottant("0x1.8p1")} << "« " FSI "0x1.8p1" PDI " » dans Hexadécimal flottant"
+            << Vues{{"Ed_Hexa", "00 00 00 00"}} << Vues{{"Ed_Hexa", "40 40 00 00"}, {"Ed_Reel", "3"}};
+        QTest::newRow("ligne de toutes les lectures")
+            << Actions{Choisit(Entier)} << Actions{EcritLecture(3, "-2")} << "« " FSI "-2" PDI " » dans entier 16 bits signé (Intel)"
+            << Vues{{"Ed_Hexa", "00 00"}} << Vues{{"Ed_Hexa", "FF FE"}, {"Ed_Signe", "-2"}};
     }
     void annuleEtRetablit() {
         QFETCH(Actions, avant);
@@ -107,6 +145,33 @@ private slots:
         QVERIFY2(Ecart(apres).isEmpty(), qPrintable(Ecart(apres)));
         QCOMPARE(Cadre().Explication().text(), QStringLiteral("Rétabli : ") + cause);
         QVERIFY(!LHistorique().Retablir().isEnabled());
+    }
+
+    // One typed value is one entry; leaving the field, another field or a button starts another,
+    // and typing back to the value before leaves none.
+    void frappesReunies_data() {
+        QTest::addColumn<Actions>("actions");
+        QTest::addColumn<QStringList>("causes");
+        QTest::newRow("un nombre") << Actions{Alt(Qt::Key_N), Tape("300")} << QStringList{"« " FSI "300" PDI " » dans Non signé"};
+        QTest::newRow("quitté puis repris")
+            << Actions{Alt(Qt::Key_N), Tape("3"), Touche(Qt::Key_Tab), Alt(Qt::Key_N), Touche(Qt::Key_End), Tape("0")}
+            << QStringList{"« " FSI "3" PDI " » dans Non signé", "« " FSI "30" PDI " » dans Non signé"};
+        QTest::newRow("un autre champ")
+            << Actions{Alt(Qt::Key_N), Tape("3"), Alt(Qt::Key_S), Touche(Qt::Key_End), Tape("0")}
+            << QStringList{"« " FSI "3" PDI " » dans Non signé", "« " FSI "30" PDI " » dans Signé"};
+        QTest::newRow("un bouton entre deux frappes")
+            << Actions{Alt(Qt::Key_N), Tape("3"), Alt(Qt::Key_U), Touche(Qt::Key_End), Tape("0")}
+            << QStringList{"« " FSI "3" PDI " » dans Non signé", "Tout à Un", "« " FSI "2550" PDI " » dans Non signé"};
+        QTest::newRow("revenu à la valeur d'avant")
+            << Actions{Alt(Qt::Key_N), Tape("3"), Touche(Qt::Key_Backspace)} << QStringList{};
+    }
+    void frappesReunies() {
+        QFETCH(Actions, actions);
+        QFETCH(QStringList, causes);
+        Joue(actions);
+        QStringList entrees;
+        for (int i = 0; i < LHistorique().Pile().count(); ++i) entrees << LHistorique().Pile().text(i);
+        QCOMPARE(entrees, causes);
     }
 
     // Typed into a field that is read when left, and not left: undo reads the text first, as

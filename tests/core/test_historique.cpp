@@ -2,6 +2,7 @@
 // kept whole whatever it holds, and the value it left by its type and its first view.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/entiers.h"
@@ -48,6 +49,51 @@ TEST(CauseDuChangement, LignesDuCore) {
               "« " FSI "300" PDI " » lu");
     EXPECT_EQ(core::CauseDuChangement(core::Pression(e, core::Bouton::ToutAUn).explication), "Tout à Un");
 }
+
+// A typed text's change names its field by the window's caption; other actions keep the head of
+// their line. Each row is an action of the core, from an entier long 0 unless it says otherwise.
+struct Action {
+    const char* nom;
+    std::function<core::Issue(const core::Etat&)> action;
+    const char* cause;
+};
+
+class CauseDUneAction : public testing::TestWithParam<Action> {};
+
+TEST_P(CauseDUneAction, NommeLeChamp) {
+    core::SeparateurDecimal = ',';
+    const core::Issue issue = GetParam().action(core::Etat{{}, core::EntierLong});
+    EXPECT_EQ(core::CauseDuChangement(issue.explication, issue.champ), GetParam().cause);
+}
+
+using core::OrdreOctets;
+const Action Actions[] = {
+    {"non_signe", [](const core::Etat& e) { return core::SaisieDecimale(e, core::ChampDecimal::NonSigne, "300"); },
+     "« " FSI "300" PDI " » dans Non signé"},
+    {"signe_lu_jusqu_a_une_lettre", [](const core::Etat& e) { return core::SaisieDecimale(e, core::ChampDecimal::Signe, "-12a"); },
+     "« " FSI "-12a" PDI " » dans Signé"},
+    {"signe_vide", [](const core::Etat& e) { return core::SaisieDecimale(e, core::ChampDecimal::Signe, ""); },
+     "« » (vide) dans Signé"},
+    {"non_signe_long", [](const core::Etat& e) { return core::SaisieDecimale(e, core::ChampDecimal::NonSigne, "1234567890123456789012345"); },
+     "« " FSI "123…345" PDI " » dans Non signé"},
+    {"reel", [](const core::Etat&) { return core::SaisieReelle(core::Etat{{}, core::ReelDouble}, "0,1"); },
+     "« " FSI "0,1" PDI " » dans Réel"},
+    {"hexadecimal", [](const core::Etat& e) { return core::SaisieHexa(e, OrdreOctets::Intel, "1a : 2b"); },
+     "« " FSI "1a : 2b" PDI " » dans Hexadécimal"},
+    {"boite_binaire_2", [](const core::Etat& e) { return core::SaisieBinaire(e, OrdreOctets::Intel, 2, "10 1"); },
+     "« " FSI "10 1" PDI " » dans Octet 2"},
+    {"hexadecimal_flottant", [](const core::Etat&) { return core::SaisieHexaFlottant(core::Etat{{}, core::ReelDouble}, "0x1.8p1"); },
+     "« " FSI "0x1.8p1" PDI " » dans Hexadécimal flottant"},
+    {"lecture_16_bits_signee_motorola", [](const core::Etat& e) { return core::SaisieLecture(e, 3, OrdreOctets::Motorola, "-2"); },
+     "« " FSI "-2" PDI " » dans entier 16 bits signé (Motorola)"},
+    {"bouton", [](const core::Etat& e) { return core::Pression(e, core::Bouton::ToutAUn); }, "Tout à Un"},
+    {"maximum_non_signe", [](const core::Etat& e) { return core::Pression(e, core::Bouton::MaxiNonSigne); }, "Valeur maximum non signée de l'entier long"},
+    {"collage", [](const core::Etat& e) { return core::Collage(e, "2a : 01"); }, "« " FSI "2a : 01" PDI " » collé dans les octets 1 à 4"},
+    {"valeur_remarquable", [](const core::Etat&) { return core::ChoixValeurRemarquable(core::Etat{{}, core::ReelDouble}, 0); },
+     "Valeur remarquable « zéro »"},
+};
+INSTANTIATE_TEST_SUITE_P(Actions, CauseDUneAction, testing::ValuesIn(Actions),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(TexteDeLaValeur, ParTypeEtPremiereVue) {
     core::SeparateurDecimal = ',';
