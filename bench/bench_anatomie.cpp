@@ -52,7 +52,8 @@ void BM_PlusCourte(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(PlusCourte(e));
 }
 
-// Every text and field the panel shows, and whether each step button has a neighbour.
+// Every text and field the panel shows, and whether each step button has a neighbour, which
+// names it.
 void BM_AnatomieComplete(benchmark::State& state) {
     const Cas& c = PiresCas[state.range(0)];
     state.SetLabel(c.nom);
@@ -65,8 +66,8 @@ void BM_AnatomieComplete(benchmark::State& state) {
         benchmark::DoNotOptimize(HexaFlottant(e));
         benchmark::DoNotOptimize(Ulp(e));
         Etat suivant = e, precedent = e;
-        benchmark::DoNotOptimize(Suivant(suivant));
-        benchmark::DoNotOptimize(Precedent(precedent));
+        if (Suivant(suivant)) benchmark::DoNotOptimize(TexteDuVoisin(suivant));
+        if (Precedent(precedent)) benchmark::DoNotOptimize(TexteDuVoisin(precedent));
     }
 }
 

@@ -16,8 +16,9 @@
 #include "core/core.h"
 
 namespace {
-// Its text begins with what it shows ("Classe : normalisé"), and is its name for screen readers:
-// a name of its own would hide the text, which Qt gives them no other way.
+// A label whose text says what it is ("Classe : normalisé"). The text is also its name for
+// screen readers: Qt gives them a label's text through its name alone, which a name of its own
+// would hide. Tests know it by its object name.
 QLabel* Etiquette(QWidget* parent, const QString& nom, const QString& bulle) {
     auto* etiquette = new QLabel(parent);
     etiquette->setObjectName(nom);
