@@ -118,12 +118,12 @@ private slots:
         QCOMPARE(f->journal, QStringList{"CB_Liste.OnChange 2"});
     }
 
-    // A screen reader hears the name the list was given, and its current item as its value;
-    // without a name, its item names it, as Qt has it on Linux.
+    // A screen reader hears the name the list was given followed by its current item, which is
+    // also its value; without a name, its item names it, as Qt has it on Linux.
     void accessible_data() {
         QTest::addColumn<QString>("nom");
         QTest::addColumn<QString>("entendu");
-        QTest::newRow("nommée") << "Choix" << "Choix";
+        QTest::newRow("nommée") << "Choix" << "Choix : deux";
         QTest::newRow("sans nom") << "" << "deux";
     }
     void accessible() {
