@@ -74,6 +74,10 @@ PanneauLectures::PanneauLectures(QWidget* parent)
         "Ce tableau lit les octets dans leur ordre en mémoire, l'octet 1 à la plus petite adresse, quel que soit "
         "l'ordre que montre la fenêtre."));
     ordre_->setWordWrap(true);
+    // Its lines follow the panel's width, and it adds nothing to the least height the panel asks
+    // of the frame, which decides whether the form scrolls on a low screen: only the table's.
+    ordre_->setMinimumHeight(1);
+    ordre_->setContentsMargins(2, 0, 2, 4);
     ordre_->setAccessibleName(ordre_->text());
     ordre_->setToolTip(QStringLiteral(
         "Intel et Motorola ne changent dans la fenêtre que l'ordre où l'hexadécimal et les boîtes binaires "
@@ -124,6 +128,7 @@ PanneauLectures::PanneauLectures(QWidget* parent)
 
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setSpacing(0);
     disposition->addWidget(ordre_);
     disposition->addWidget(table_);
     AjusteLesColonnes();
@@ -178,6 +183,15 @@ void PanneauLectures::keyPressEvent(QKeyEvent* evenement) {
     QFrame::keyPressEvent(evenement);
 }
 
+// In a panel too low for both, the line above the table gives way to it: a header and two rows
+// of readings say more than the line, which the headers' tooltips repeat.
+void PanneauLectures::resizeEvent(QResizeEvent* evenement) {
+    QFrame::resizeEvent(evenement);
+    const int table = table_->horizontalHeader()->height() + 2 * table_->verticalHeader()->defaultSectionSize() +
+                      2 * table_->frameWidth();
+    ordre_->setVisible(height() >= ordre_->heightForWidth(width()) + table);
+}
+
 void PanneauLectures::changeEvent(QEvent* evenement) {
     QFrame::changeEvent(evenement);
     if (evenement->type() == QEvent::FontChange || evenement->type() == QEvent::StyleChange) AjusteLesColonnes();
@@ -220,5 +234,6 @@ QSize PanneauLectures::sizeHint() const {
     const int largeur = std::max(lignes.minimumWidth(), lignes.sizeHint().width()) +
                         table_->horizontalHeader()->length() + cadre + barre;
     const int permise = std::min(largeur, screen()->availableGeometry().width());
-    return {permise, layout()->totalHeightForWidth(permise)};
+    // The line counted even while it gives way: this is the room the panel would like.
+    return {permise, ordre_->heightForWidth(permise) + table_->sizeHint().height()};
 }

@@ -6,7 +6,8 @@
 // Montre.
 //
 // A line above the table, "Lb_OrdreDesLectures", says that it reads the bytes in their order in
-// memory, whatever order the window shows them in.
+// memory, whatever order the window shows them in; in a panel too low for both, it gives way to
+// the table.
 //
 // The panel is the frame named "Lectures"; its table, "Tv_Lectures", selects one cell at a time,
 // which the arrows move; Tab and Shift+Tab leave it as they leave any control. Double-click or
@@ -51,6 +52,7 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     void keyPressEvent(QKeyEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
 
 private:

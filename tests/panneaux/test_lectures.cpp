@@ -611,6 +611,19 @@ private slots:
         QCOMPARE(Table().currentIndex(), Modele().index(ligne, colonne));
     }
 
+    // Above the table, the line that says it reads memory order; in a panel too low for both, it
+    // gives way to the table, and comes back when there is room again.
+    void ligneDeLOrdre() {
+        auto* ordre = panneau_->findChild<QLabel*>("Lb_OrdreDesLectures");
+        QVERIFY(ordre && ordre->isVisible());
+        QVERIFY(ordre->geometry().bottom() < Table().geometry().top());
+        // The window system resizes the window when it answers.
+        fenetre_->resize(400, 70);
+        QTRY_VERIFY(!ordre->isVisible());
+        fenetre_->resize(panneau_->sizeHint() + QSize(40, 40));
+        QTRY_VERIFY(ordre->isVisible());
+    }
+
     // At its own size the panel shows every row and column whole, and no cell is cut, even the
     // widest texts in bold on the rows that can be marked.
     void largeur() {
