@@ -6,9 +6,20 @@
 
 #include "historique/historique.h"
 #include "historique/modele_historique.h"
+#include "vues/table_accessible.h"
+
+namespace {
+// The table's accessible is ours before it has a parent (see RendAccessibleSansBascule).
+QTableView* TableSansBascule(QWidget* parent) {
+    auto* table = new QTableView;
+    RendAccessibleSansBascule(*table);
+    table->setParent(parent);
+    return table;
+}
+}  // namespace
 
 PanneauHistorique::PanneauHistorique(Historique& historique, QWidget* parent)
-    : QFrame(parent), historique_(historique), table_(new QTableView(this)) {
+    : QFrame(parent), historique_(historique), table_(TableSansBascule(this)) {
     setObjectName(QStringLiteral("Historique"));
     setAccessibleName(QStringLiteral("Historique"));
 

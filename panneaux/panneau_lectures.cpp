@@ -1,6 +1,5 @@
 #include "panneaux/panneau_lectures.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +17,8 @@
 
 #include "panneaux/editeur_lectures.h"
 #include "panneaux/modele_lectures.h"
-#include "panneaux/table_lectures_accessible.h"
 #include "plateforme/evenements.h"
+#include "vues/table_accessible.h"
 
 namespace {
 
@@ -47,11 +46,10 @@ public:
     }
 };
 
-// The table is named before it has a parent, so that the first accessible ever asked of it,
-// which Qt keeps, is ours (see TableLecturesAccessible).
+// The table's accessible is ours before it has a parent (see RendAccessibleSansBascule).
 QTableView* TableNommee(QWidget* parent) {
-    QAccessible::installFactory(FabriqueTableLectures);
     auto* table = new TableDesLectures;
+    RendAccessibleSansBascule(*table);
     table->setObjectName(QStringLiteral("Tv_Lectures"));
     table->setParent(parent);
     return table;

@@ -407,6 +407,28 @@ private slots:
         QCOMPARE(ligne->text(QAccessible::Name), "Tout à Zéro : les 10 octets à 0");
         QVERIFY(!ligne->text(QAccessible::Description).contains(ligne->text(QAccessible::Name)));
     }
+
+    // The history's table as a screen reader walks it: each cell is its own text, the current
+    // value's marked "▶", and no cell offers an action.
+    void tableauDeLHistorique() {
+        Joue({Touche(Qt::Key_F5), Alt(Qt::Key_U), Alt(Qt::Key_Z), Alt(Qt::Key_U)});
+        const auto* vue = essai::Cadre().findChild<QTableView*>("Tv_Historique");
+        QVERIFY(vue && vue->model()->rowCount() >= 3);
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(const_cast<QTableView*>(vue));
+        QVERIFY(table && table->tableInterface());
+        QStringList causes;
+        for (int ligne = 0; ligne < vue->model()->rowCount(); ++ligne) {
+            for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne) {
+                QAccessibleInterface* cellule = table->tableInterface()->cellAt(ligne, colonne);
+                QVERIFY(cellule);
+                const QString ou = QStringLiteral("ligne %1, colonne %2").arg(ligne).arg(colonne);
+                QCOMPARE(cellule->text(QAccessible::Name), vue->model()->index(ligne, colonne).data().toString());
+                QVERIFY2(!cellule->actionInterface() || cellule->actionInterface()->actionNames().isEmpty(), qPrintable(ou));
+                if (colonne == 0) causes << cellule->text(QAccessible::Name);
+            }
+        }
+        QCOMPARE(causes.mid(causes.size() - 3), (QStringList{"Tout à Un", "Tout à Zéro", "▶ Tout à Un"}));
+    }
 };
 
 OCTETS_QTEST_MAIN(TestAccessibilite, qputenv("LC_ALL", "fr_FR.UTF-8"))

@@ -1,10 +1,10 @@
 #pragma once
-// What a screen reader finds in the table of "Toutes les lectures": Qt's own accessible table,
+// What a screen reader finds in a table of the panels: Qt's own accessible table,
 // rebuilt on Qt's public interfaces, with its children in Qt's order (the corner, the column
 // headers, then each row's header and cells), so that the view's focus and selection events name
 // the right child. It differs in one way: Qt gives every cell a "Toggle" action that selects or
 // deselects it, which says nothing of the cell; here a cell offers no action. The arrows move
-// the selection, Enter and a typed key open the cell's editor.
+// the selection; what Enter or a typed key does is the view's.
 //
 // Each cell reads the model's accessible roles as Qt's does; it changes nothing in the view or
 // the model.
@@ -13,10 +13,10 @@
 
 class QTableView;
 
-class TableLecturesAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class TableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TableLecturesAccessible(QTableView* vue);
-    ~TableLecturesAccessible() override;
+    explicit TableAccessible(QTableView* vue);
+    ~TableAccessible() override;
 
     QAccessible::Role role() const override { return QAccessible::Table; }
     int childCount() const override;
@@ -58,6 +58,6 @@ private:
     mutable std::unordered_map<int, QAccessible::Id> enfants_;
 };
 
-// The factory of the table named "Tv_Lectures", installed by the panel before it makes it (Qt
-// keeps one copy).
-QAccessibleInterface* FabriqueTableLectures(const QString& classe, QObject* objet);
+// Makes the accessible of this table ours rather than Qt's. Called before the table has a parent,
+// so that the first accessible ever asked of it, which Qt keeps, is ours.
+void RendAccessibleSansBascule(QTableView& table);

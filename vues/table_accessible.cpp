@@ -1,4 +1,4 @@
-#include "panneaux/table_lectures_accessible.h"
+#include "vues/table_accessible.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -107,19 +107,19 @@ private:
 
 }  // namespace
 
-TableLecturesAccessible::TableLecturesAccessible(QTableView* vue) : QAccessibleWidget(vue, QAccessible::Table) {}
+TableAccessible::TableAccessible(QTableView* vue) : QAccessibleWidget(vue, QAccessible::Table) {}
 
-TableLecturesAccessible::~TableLecturesAccessible() { Oublie(); }
+TableAccessible::~TableAccessible() { Oublie(); }
 
-QTableView* TableLecturesAccessible::Vue() const { return static_cast<QTableView*>(widget()); }
+QTableView* TableAccessible::Vue() const { return static_cast<QTableView*>(widget()); }
 
-int TableLecturesAccessible::columnCount() const { return Vue()->model() ? Vue()->model()->columnCount() : 0; }
+int TableAccessible::columnCount() const { return Vue()->model() ? Vue()->model()->columnCount() : 0; }
 
-int TableLecturesAccessible::rowCount() const { return Vue()->model() ? Vue()->model()->rowCount() : 0; }
+int TableAccessible::rowCount() const { return Vue()->model() ? Vue()->model()->rowCount() : 0; }
 
-int TableLecturesAccessible::childCount() const { return (rowCount() + 1) * (columnCount() + 1); }
+int TableAccessible::childCount() const { return (rowCount() + 1) * (columnCount() + 1); }
 
-QAccessibleInterface* TableLecturesAccessible::Enfant(int ligne, int colonne) const {
+QAccessibleInterface* TableAccessible::Enfant(int ligne, int colonne) const {
     if (ligne < -1 || colonne < -1 || ligne >= rowCount() || colonne >= columnCount()) return nullptr;
     const int index = (ligne + 1) * (columnCount() + 1) + colonne + 1;
     const auto connu = enfants_.find(index);
@@ -129,39 +129,39 @@ QAccessibleInterface* TableLecturesAccessible::Enfant(int ligne, int colonne) co
     return enfant;
 }
 
-QAccessibleInterface* TableLecturesAccessible::child(int index) const {
+QAccessibleInterface* TableAccessible::child(int index) const {
     const int largeur = columnCount() + 1;
     if (index < 0 || index >= childCount()) return nullptr;
     return Enfant(index / largeur - 1, index % largeur - 1);
 }
 
-int TableLecturesAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
+int TableAccessible::indexOfChild(const QAccessibleInterface* enfant) const {
     for (const auto& [index, id] : enfants_) {
         if (QAccessible::accessibleInterface(id) == enfant) return index;
     }
     return -1;
 }
 
-QAccessibleInterface* TableLecturesAccessible::cellAt(int ligne, int colonne) const {
+QAccessibleInterface* TableAccessible::cellAt(int ligne, int colonne) const {
     return ligne >= 0 && colonne >= 0 ? Enfant(ligne, colonne) : nullptr;
 }
 
-QAccessibleInterface* TableLecturesAccessible::childAt(int x, int y) const {
+QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
     const QPoint point = Vue()->viewport()->mapFromGlobal(QPoint(x, y));
     const QModelIndex index = Vue()->indexAt(point);
     return index.isValid() && Vue()->viewport()->rect().contains(point) ? Enfant(index.row(), index.column()) : nullptr;
 }
 
-QAccessibleInterface* TableLecturesAccessible::focusChild() const {
+QAccessibleInterface* TableAccessible::focusChild() const {
     const QModelIndex courant = Vue()->currentIndex();
     return Vue()->hasFocus() && courant.isValid() ? Enfant(courant.row(), courant.column()) : nullptr;
 }
 
-int TableLecturesAccessible::selectedCellCount() const {
+int TableAccessible::selectedCellCount() const {
     return Vue()->selectionModel() ? static_cast<int>(Vue()->selectionModel()->selectedIndexes().size()) : 0;
 }
 
-QList<QAccessibleInterface*> TableLecturesAccessible::selectedCells() const {
+QList<QAccessibleInterface*> TableAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cellules;
     if (!Vue()->selectionModel()) return cellules;
     for (const QModelIndex& index : Vue()->selectionModel()->selectedIndexes()) cellules << Enfant(index.row(), index.column());
@@ -169,33 +169,45 @@ QList<QAccessibleInterface*> TableLecturesAccessible::selectedCells() const {
 }
 
 // What the column reads in full where its header says more than its title, else its title.
-QString TableLecturesAccessible::columnDescription(int colonne) const {
+QString TableAccessible::columnDescription(int colonne) const {
     if (!Vue()->model()) return {};
     const QString description = Vue()->model()->headerData(colonne, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
     return description.isEmpty() ? Vue()->model()->headerData(colonne, Qt::Horizontal, Qt::DisplayRole).toString()
                                  : description;
 }
 
-QString TableLecturesAccessible::rowDescription(int ligne) const {
+QString TableAccessible::rowDescription(int ligne) const {
     return Vue()->model() ? Vue()->model()->headerData(ligne, Qt::Vertical, Qt::AccessibleTextRole).toString() : QString();
 }
 
 // A cell reads its text when asked: only rows or columns added or taken away move the children.
-void TableLecturesAccessible::modelChange(QAccessibleTableModelChangeEvent* evenement) {
+void TableAccessible::modelChange(QAccessibleTableModelChangeEvent* evenement) {
     if (evenement->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged) Oublie();
 }
 
-void TableLecturesAccessible::Oublie() {
+void TableAccessible::Oublie() {
     for (const auto& [index, id] : enfants_) QAccessible::deleteAccessibleInterface(id);
     enfants_.clear();
 }
 
-void* TableLecturesAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* TableAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
-QAccessibleInterface* FabriqueTableLectures(const QString& classe, QObject* objet) {
-    if (classe != QLatin1String("QTableView") || objet->objectName() != QLatin1String("Tv_Lectures")) return nullptr;
-    return new TableLecturesAccessible(static_cast<QTableView*>(objet));
+namespace {
+
+// The mark of the tables made accessible here, read by the factory.
+constexpr char SansBascule[] = "octets_table_sans_bascule";
+
+QAccessibleInterface* FabriqueTable(const QString& classe, QObject* objet) {
+    if (classe != QLatin1String("QTableView") || !objet->property(SansBascule).toBool()) return nullptr;
+    return new TableAccessible(static_cast<QTableView*>(objet));
+}
+
+}  // namespace
+
+void RendAccessibleSansBascule(QTableView& table) {
+    QAccessible::installFactory(FabriqueTable);  // Qt keeps one copy
+    table.setProperty(SansBascule, true);
 }
