@@ -25,13 +25,22 @@ Rvb Melange(Rvb depuis, Rvb vers, int pas) {
 }
 
 // The least step toward `vers` that gives `mobile` the contrast with `fixe`, or `vers` itself.
-// The contrast only grows along the way, since `vers` lies beyond `mobile` from `fixe`.
+// The contrast only grows along the way, since `vers` lies beyond `mobile` from `fixe`, so the
+// step is found by halving: eight tries instead of up to 255, each taking six powers, which the
+// window pays at start for every pair its style gets wrong (white on Fusion's selection, already
+// as far as it goes, took all 255).
 Rvb Ecarte(Rvb mobile, Rvb vers, Rvb fixe, double minimum) {
-    for (int pas = 0; pas < 255; ++pas) {
-        const Rvb essai = Melange(mobile, vers, pas);
-        if (Contraste(essai, fixe) >= minimum) return essai;
+    int assez = 255;  // `vers` itself, enough or as far as it goes
+    int insuffisant = -1;
+    while (assez - insuffisant > 1) {
+        const int milieu = (assez + insuffisant) / 2;
+        if (Contraste(Melange(mobile, vers, milieu), fixe) >= minimum) {
+            assez = milieu;
+        } else {
+            insuffisant = milieu;
+        }
     }
-    return vers;
+    return Melange(mobile, vers, assez);
 }
 
 }  // namespace
