@@ -9,7 +9,7 @@
 
 #include "Un_Main/affichage.h"
 #include "Un_Main/ajustement_style.h"
-#include "Un_Main/explications.h"
+#include "Un_Main/explications_sur_demande.h"
 #include "Un_Main/fenetre.h"
 #include "Un_Main/plan_fenetre.h"
 #include "core/liste_types.h"
@@ -19,21 +19,12 @@ QString Texte(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// "Qu'est-ce que c'est ?" of a control: its tooltip in bold, then the rest of its explication.
-QString Explication(const plan::Controle& plan) {
-    if (plan.bulle.empty()) return {};
-    QString suite = Texte(plan::SuiteDe(plan.nom));
-    if (plan.sorte == plan::Sorte::Bouton && plan.texte.find('&') == std::string_view::npos) {
-        suite += u' ' + Texte(plan::SuiteSansTouche);
-    }
-    return QStringLiteral("<p><b>%1</b></p><p>%2</p>").arg(Texte(plan.bulle).toHtmlEscaped(), suite.toHtmlEscaped());
-}
-
 // The controls as built, in the plan's order.
 using Construits = std::array<plateforme::TControl*, plan::Controles.size()>;
 
 // Control i of the plan; the plan puts a group box before what it holds, so it is built already.
-plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& construits) {
+plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& construits,
+                                ExplicationsSurDemande& explications) {
     using enum plan::Sorte;
     const plan::Controle& plan = plan::Controles[i];
     auto& parent = plan::Parents[i] == plan::LaFenetre
@@ -85,7 +76,7 @@ plateforme::TControl* Construit(TFrm_Main& f, std::size_t i, const Construits& c
     controle->SetBounds(plan.gauche, plan.haut, plan.largeur, plan.hauteur);
     if (plan.AuLargeDuTexte()) dynamic_cast<TLabel&>(*controle).SetAutoSize(true);
     controle->Widget().setToolTip(Texte(plan.bulle));
-    controle->Widget().setWhatsThis(Explication(plan));
+    if (!plan.bulle.empty()) explications.Explique(controle->Widget(), plan);
     if (!plan.nomAccessible.empty()) controle->Widget().setAccessibleName(Texte(plan.nomAccessible));
     return controle;
 }
@@ -126,10 +117,11 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     police.setStretch(QFont::SemiCondensed);
     setFont(police);
     Construits construits{};
+    auto* explications = new ExplicationsSurDemande(this);
     {
         const PoliceDeConstruction construction(police);
         for (std::size_t i = 0; i < plan::Controles.size(); ++i) {
-            construits[i] = Construit(*this, i, construits);
+            construits[i] = Construit(*this, i, construits, *explications);
         }
     }
     Lb_Type = Controle<TLabel, plan::Indice("Lb_Type")>(construits);
@@ -171,10 +163,10 @@ TFrm_Main::TFrm_Main() : TForm(QStringLiteral("Frm_Main")) {
     Rb_Motorola->SetChecked(true);
 
     // A caption tells what its field does, under the mouse and to "Qu'est-ce que c'est ?" as well.
-    const auto legende = [](TLabel* etiquette, plateforme::TWinControl* champ) {
+    const auto legende = [explications](TLabel* etiquette, plateforme::TWinControl* champ) {
         etiquette->SetFocusControl(champ);
         etiquette->setToolTip(champ->Widget().toolTip());
-        etiquette->setWhatsThis(champ->Widget().whatsThis());
+        explications->ExpliqueCommeSonChamp(*etiquette, champ->Widget());
     };
     legende(Lb_Type, CB_Type);
     legende(Lb_NonSigne, Ed_NonSigne);

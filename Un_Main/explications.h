@@ -2,7 +2,7 @@
 // What "Qu'est-ce que c'est ?" (Shift+F1) says of each control of the plan that has a tooltip: the
 // tooltip, then what a newcomer needs besides (what the view means, examples, its keys). A
 // caption of a field says its field's, as it shows its tooltip. Plain data, no Qt; the window
-// sets each control's whatsThis from it as it builds the control.
+// writes a control's whatsThis from it when Qt first asks for it (explications_sur_demande.h).
 #include <array>
 #include <string_view>
 

@@ -1,12 +1,19 @@
 #include "cadre/ce_que_c_est.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QWhatsThis>
 #include <QWidget>
 
 namespace {
 QWidget* ExpliqueAuClavier() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) return nullptr;
+    // Asked first as Qt's What's This mode asks a control under the mouse, the question passing
+    // up to its parents: a control that writes its explanation only when asked has it then.
+    QHelpEvent question(QEvent::QueryWhatsThis, QPoint(), focus->mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(focus, &question);
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
         if (!w->whatsThis().isEmpty()) return w;
         if (w->isWindow()) break;
     }

@@ -82,6 +82,14 @@ QString EnTexte(const QString& html) {
     document.setHtml(html);
     return document.toPlainText();
 }
+
+// The explanation of a control as Qt's What's This mode finds it when the mouse passes over the
+// control, in plain text; empty when the control has none to give.
+QString ExplicationDe(QWidget& controle) {
+    QHelpEvent question(QEvent::QueryWhatsThis, QPoint(), controle.mapToGlobal(QPoint()));
+    QCoreApplication::sendEvent(&controle, &question);
+    return question.isAccepted() ? EnTexte(controle.whatsThis()) : QString();
+}
 }  // namespace
 
 class TestAide : public QObject {
@@ -100,6 +108,10 @@ private slots:
         QVERIFY(!Cadre().Guide());
         QVERIFY(!Cadre().Raccourcis());
         QVERIFY(Cadre().findChildren<QTextBrowser*>().isEmpty());
+        // Nor any explanation of a control: each is written when first asked for.
+        for (const QWidget* controle : Frm_Main->findChildren<QWidget*>()) {
+            QVERIFY2(controle->whatsThis().isEmpty(), qPrintable(controle->objectName()));
+        }
     }
 
     void f1OuvreLeGuide() {
@@ -267,7 +279,7 @@ private slots:
                 continue;
             }
             ++controles;
-            const QString explication = EnTexte(controle->whatsThis());
+            const QString explication = ExplicationDe(*controle);
             const QString bulle = controle->toolTip();
             QVERIFY2(!bulle.isEmpty(), qPrintable(controle->objectName()));
             QVERIFY2(explication.startsWith(bulle) && explication.size() > bulle.size() + 20,
@@ -275,8 +287,12 @@ private slots:
         }
         // The list, three fields, the hexadecimal, ten boxes, nine buttons and two radios.
         QCOMPARE(controles, 26);
-        QVERIFY(EnTexte(Frm_Main->Bt_NS_Mini->whatsThis()).contains("n'a pas de touche Alt"));
-        QVERIFY(!EnTexte(Frm_Main->Bt_Tout_0->whatsThis()).contains("n'a pas de touche Alt"));
+        QVERIFY(ExplicationDe(*Frm_Main->Bt_NS_Mini).contains("n'a pas de touche Alt"));
+        QVERIFY(!ExplicationDe(*Frm_Main->Bt_Tout_0).contains("n'a pas de touche Alt"));
+        // A caption explains its field, and "Taille :" the size it captions.
+        QCOMPARE(ExplicationDe(*Frm_Main->Lb_HExa), ExplicationDe(*Frm_Main->Ed_Hexa));
+        QCOMPARE(ExplicationDe(*Frm_Main->Lb_Type), ExplicationDe(*Frm_Main->CB_Type));
+        QVERIFY(ExplicationDe(*Frm_Main->Lb_Taille1).contains("10 octets pour « réel étendu »"));
     }
 
     // Shift+F1 explains the focused control at once; from the menu it waits for a click.
