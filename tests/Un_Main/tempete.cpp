@@ -129,7 +129,8 @@ QString RefusDuCollage() {
 // or an open cell of every reading, each named for screen readers after what it writes. Empty
 // when the text would be taken.
 QString RefusDuChampDePanneau(const QLineEdit& champ) {
-    static const QRegularExpression celluleOuverte(QStringLiteral("^Nouvelle valeur en (.+), ordre (Intel|Motorola)$"));
+    static const QRegularExpression celluleOuverte(
+        QStringLiteral("^Nouvelle valeur en (.+), ordre (Intel|Motorola) \\((petit|gros)-boutiste\\)$"));
     core::Etat copie = Donnee;
     std::string message;
     const std::string texte = Utf8(champ.text());
