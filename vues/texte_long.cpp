@@ -221,11 +221,14 @@ void TexteLong::keyPressEvent(QKeyEvent* evenement) {
     }
 }
 
+// Shown and left as a line edit's own menu is, without a loop of its own: whoever holds the
+// program's events meanwhile (a test driving it, a timer) goes on.
 void TexteLong::contextMenuEvent(QContextMenuEvent* evenement) {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("&Copier"), QKeySequence::Copy, this, &TexteLong::Copie)->setEnabled(ASelection());
-    menu.addAction(QStringLiteral("Tout &sélectionner"), QKeySequence::SelectAll, this, &TexteLong::SelectionneTout);
-    menu.exec(evenement->globalPos());
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(QStringLiteral("&Copier"), QKeySequence::Copy, this, &TexteLong::Copie)->setEnabled(ASelection());
+    menu->addAction(QStringLiteral("Tout &sélectionner"), QKeySequence::SelectAll, this, &TexteLong::SelectionneTout);
+    menu->popup(evenement->globalPos());
 }
 
 void TexteLong::Copie() const {
